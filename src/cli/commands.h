@@ -1,0 +1,14 @@
+#pragma once
+
+namespace CLI {
+class App;
+}
+
+namespace voz::cli {
+
+// Each adds its subcommands to vozctl. A failing command prints its reason on stderr and
+// throws CLI::RuntimeError with the exit code.
+void addPortsCommand(CLI::App& app);
+void addFrameCommands(CLI::App& app);
+
+}  // namespace voz::cli

@@ -1,0 +1,13 @@
+#include <CLI/CLI.hpp>
+
+#include "cli/commands.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"vozctl: service tool for VOZ radio modems"};
+    app.set_version_flag("--version", std::string("vozctl ") + VOZ_VERSION);
+    app.require_subcommand(1);
+    voz::cli::addPortsCommand(app);
+    voz::cli::addFrameCommands(app);
+    CLI11_PARSE(app, argc, argv);
+    return 0;
+}

@@ -10,5 +10,9 @@ namespace voz::cli {
 // throws CLI::RuntimeError with the exit code.
 void addPortsCommand(CLI::App& app);
 void addFrameCommands(CLI::App& app);
+void addSimCommands(CLI::App& app);
+void addConfigCommands(CLI::App& app);
+void addTreeCommands(CLI::App& app);
+void addModemCommands(CLI::App& app);
 
 }  // namespace voz::cli

@@ -8,6 +8,10 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     voz::cli::addPortsCommand(app);
     voz::cli::addFrameCommands(app);
+    voz::cli::addSimCommands(app);
+    voz::cli::addConfigCommands(app);
+    voz::cli::addTreeCommands(app);
+    voz::cli::addModemCommands(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/control.h"
+
+namespace voz {
+
+// A push button or tool button; its hint says what it does when it has no caption.
+class Button : public Control {
+  public:
+    Button(std::string name, std::string caption)
+        : Control(std::move(name)), caption_(std::move(caption)) {}
+
+    const std::string& Caption() const { return caption_; }
+    void setCaption(std::string caption) { assign(caption_, std::move(caption)); }
+
+    // What the view calls when the user presses the button; a disabled button does nothing.
+    void click() {
+        if (Enabled() && OnClick) OnClick();
+    }
+
+    std::function<void()> OnClick;
+
+  private:
+    std::string caption_;
+};
+
+}  // namespace voz

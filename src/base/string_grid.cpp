@@ -1,0 +1,44 @@
+#include "base/string_grid.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace voz {
+
+StringGrid::StringGrid(std::string name, int colCount, int rowCount, int fixedCols, int fixedRows)
+    : Control(std::move(name)),
+      fixedCols_(fixedCols),
+      fixedRows_(fixedRows),
+      colWidths_(std::max(colCount, 1), 64),
+      rows_(std::max(rowCount, fixedRows), std::vector<std::string>(colWidths_.size())) {}
+
+void StringGrid::setRowCount(int count) {
+    count = std::max(count, fixedRows_);
+    if (count == RowCount()) return;
+    rows_.resize(count, std::vector<std::string>(colWidths_.size()));
+    changed();
+}
+
+const std::string& StringGrid::Cells(int col, int row) const {
+    static const std::string empty;
+    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return empty;
+    return rows_[row][col];
+}
+
+void StringGrid::setCell(int col, int row, std::string text) {
+    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+        throw std::out_of_range(Name() + ": no cell " + std::to_string(col) + "," +
+                                std::to_string(row));
+    assign(rows_[row][col], std::move(text));
+}
+
+void StringGrid::setColWidth(int col, int pixels) {
+    assign(colWidths_.at(col), pixels);
+}
+
+void StringGrid::userEdit(int col, int row, std::string text) {
+    setCell(col, row, std::move(text));
+    if (OnSetEditText) OnSetEditText(col, row);
+}
+
+}  // namespace voz

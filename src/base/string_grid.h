@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/control.h"
+
+namespace voz {
+
+// A table of text cells. The first FixedRows rows and FixedCols columns are headers that
+// the user cannot edit; the other cells are editable when Editable is set.
+class StringGrid : public Control {
+  public:
+    StringGrid(std::string name, int colCount, int rowCount, int fixedCols = 1, int fixedRows = 1);
+
+    int ColCount() const { return static_cast<int>(colWidths_.size()); }
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    // Rows that remain keep their cells; new rows are empty. At least the fixed rows remain.
+    void setRowCount(int count);
+    int FixedCols() const { return fixedCols_; }
+    int FixedRows() const { return fixedRows_; }
+
+    // Empty outside the grid.
+    const std::string& Cells(int col, int row) const;
+    // Throws std::out_of_range outside the grid.
+    void setCell(int col, int row, std::string text);
+
+    int ColWidth(int col) const { return colWidths_.at(col); }
+    void setColWidth(int col, int pixels);
+
+    bool Editable() const { return editable_; }
+    void setEditable(bool on) { assign(editable_, on); }
+    // What the view calls when the user has edited a cell: stores it, then fires OnSetEditText.
+    void userEdit(int col, int row, std::string text);
+
+    std::function<void(int col, int row)> OnSetEditText;
+
+  private:
+    int fixedCols_;
+    int fixedRows_;
+    std::vector<int> colWidths_;
+    std::vector<std::vector<std::string>> rows_;
+    bool editable_ = false;
+};
+
+}  // namespace voz

@@ -1,0 +1,103 @@
+// vozctl's modem operations against the simulated modem on a pseudo-terminal.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "sim/simulated_modem.h"
+#include "vozctl_runner.h"
+
+namespace voz {
+namespace {
+
+constexpr unsigned Baud = 57600;
+const std::string BaudArg = std::to_string(Baud);
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct ModemCliTest : ::testing::Test {
+    static sim::ModemConfig config(const char* topology = "") {
+        sim::ModemConfig c;
+        c.address = 1;
+        c.memorySize = 4096;
+        c.neighbours = *sim::NeighbourTopology::parse(topology, nullptr);
+        return c;
+    }
+
+    ModemCliTest() {
+        char pattern[] = "/tmp/vozctl_modem_XXXXXX";
+        dir = mkdtemp(pattern);
+    }
+    ~ModemCliTest() override { std::filesystem::remove_all(dir); }
+
+    std::string file(const char* name) const { return (dir / name).string(); }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(ModemCliTest, DetectPrintsSpeedAndVersionAsJson) {
+    sim::SimulatedModem modem(config(), {Baud, false}, {});
+    const auto r = runVozctl({"detect", "-p", modem.slavePath(), "--json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out),
+              nlohmann::json({{"baud", Baud}, {"version", "2.2.05"}}));
+    EXPECT_NE(r.err.find("Try 115200 Baud"), std::string::npos);
+}
+
+TEST_F(ModemCliTest, WrittenFileVerifiesAndReadsBackAsTheSameConfiguration) {
+    sim::SimulatedModem modem(config(), {Baud, false}, {});
+    ASSERT_EQ(runVozctl({"new", "--preset", "village", "-o", file("a.voz")}).exitCode, 0);
+
+    const auto write =
+        runVozctl({"write", "-p", modem.slavePath(), "-b", BaudArg, "--verify", file("a.voz")});
+    ASSERT_EQ(write.exitCode, 0) << write.err;
+    EXPECT_NE(write.err.find("Write OK"), std::string::npos);
+    EXPECT_NE(write.err.find("Verified"), std::string::npos);
+
+    const auto read = runVozctl({"read", "-p", modem.slavePath(), "-b", BaudArg, "-o",
+                                 file("b.voz"), "--raw", file("b.raw")});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_EQ(runVozctl({"diff", file("a.voz"), file("b.voz")}).exitCode, 0);
+    const std::string raw = readFile(file("b.raw"));
+    EXPECT_EQ(raw.size(), 511u);
+    EXPECT_EQ(raw.substr(0, 8), readFile(file("b.voz")).substr(0, 8));
+}
+
+TEST_F(ModemCliTest, SearchPrintsTheFoundPathsAsJson) {
+    sim::SimulatedModem modem(config("1-3:20, 3-2:20"), {Baud, false}, {});
+    const auto r = runVozctl(
+        {"search", "-p", modem.slavePath(), "-b", BaudArg, "--from", "1", "--to", "3", "--json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto found = nlohmann::json::parse(r.out);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]["path"], "3");
+    EXPECT_EQ(found[1]["path"], "3 2");
+    EXPECT_GE(found[1]["time_ms"].get<int>(), 80);
+}
+
+TEST_F(ModemCliTest, RefusingModemFailsWithTheFinalStatusText) {
+    sim::ModemConfig refusing = config();
+    refusing.refuseCode = 1;
+    sim::SimulatedModem modem(refusing, {Baud, false}, {});
+    const auto r = runVozctl({"read", "-p", modem.slavePath(), "-b", BaudArg, "-o", file("c.voz")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Недопустимая команда"), std::string::npos);
+    EXPECT_EQ(r.err.substr(r.err.rfind('\n', r.err.size() - 2) + 1), "Нет ответа от устройства\n");
+    EXPECT_FALSE(std::filesystem::exists(file("c.voz")));
+}
+
+TEST_F(ModemCliTest, PortThatCannotBeOpenedIsReportedAtOnce) {
+    const auto r = runVozctl({"reset", "-p", file("no-such-port")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("cannot open the port"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace voz

@@ -1,0 +1,105 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "vozctl_runner.h"
+
+namespace {
+
+// `vozctl sim modem ...` running in the background; stopped with SIGTERM.
+class BackgroundSim {
+  public:
+    explicit BackgroundSim(std::vector<std::string> args) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            const char* exe = std::getenv("VOZCTL");
+            std::vector<char*> argv{const_cast<char*>(exe)};
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(exe, argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        out_ = out[0];
+    }
+    ~BackgroundSim() {
+        if (pid_ > 0 && !stopped_) stop();
+        if (out_ >= 0) close(out_);
+    }
+
+    // The first line the command prints: the device path.
+    std::string devicePath() {
+        std::string line;
+        char c;
+        pollfd p{out_, POLLIN, 0};
+        while (poll(&p, 1, 5000) > 0 && read(out_, &c, 1) == 1 && c != '\n') line += c;
+        return line;
+    }
+
+    int stop() {
+        stopped_ = true;
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    bool stopped_ = false;
+};
+
+TEST(SimCliTest, ServesOnThePrintedDeviceUntilTerminated) {
+    BackgroundSim sim({"sim", "modem", "--baud", "4800", "--version", "9.8.76"});
+    const std::string path = sim.devicePath();
+    ASSERT_EQ(path.rfind("/dev/", 0), 0u) << path;
+
+    const int fd = open(path.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(fd, 0);
+    termios t{};
+    tcgetattr(fd, &t);
+    cfmakeraw(&t);
+    cfsetspeed(&t, B4800);
+    tcsetattr(fd, TCSANOW, &t);
+    const std::string request = "/FFFE0A01!08\r\n";
+    ASSERT_EQ(write(fd, request.data(), request.size()), static_cast<ssize_t>(request.size()));
+    std::string answer;
+    char c;
+    pollfd p{fd, POLLIN, 0};
+    while (answer.find('\n') == std::string::npos && poll(&p, 1, 5000) > 0 && read(fd, &c, 1) == 1)
+        answer += c;
+    close(fd);
+    EXPECT_EQ(answer, "/FFFE000A392E382E3736!41\r\n");  // version "9.8.76"
+    EXPECT_EQ(sim.stop(), 0);
+}
+
+TEST(SimCliTest, RejectsBadOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string errPart;
+    };
+    const Case cases[] = {
+        {{"sim", "modem", "--neighbours", "1-x"}, "neighbour link \"1-x\""},
+        {{"sim", "modem", "--route", "1=2,"}, "stored route \"1=2,\""},
+    };
+    for (const Case& c : cases) {
+        const VozctlResult r = runVozctl(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args.back();
+        EXPECT_NE(r.err.find(c.errPart), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+// Route operations and the neighbour search on virtual time.
+#include "engine_fixture.h"
+
+namespace voz {
+namespace {
+
+const char* const SearchMode = "FF0086";
+const char* const PathOk = "FF00008A";
+const char* const PathRefused = "FF00038A";
+
+Bytes pathRequest(std::string_view addressesHex) {
+    Bytes request = fromHex("FF008A010000").value();
+    const Bytes addresses = fromHex(addressesHex).value();
+    request += static_cast<char>(addresses.size());
+    return request + addresses;
+}
+
+struct PathCase {
+    const char* name;
+    const char* path;
+    const char* addresses;
+    std::uint32_t waitMs;
+};
+
+class SetPath : public EngineTest, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(SetPath, SendsOwnAddressRelaysAndTargetAndWaitsLongerForLongerPaths) {
+    const PathCase& c = GetParam();
+    form.E_CustomPath.setText(c.path);
+    form.Button2.click();
+    EXPECT_EQ(sent(), std::vector<Bytes>{pathRequest(c.addresses)});
+    EXPECT_EQ(form.Timer1.Interval(), c.waitMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, SetPath,
+                         ::testing::Values(PathCase{"OneHop", "2", "0102", 4400},
+                                           PathCase{"TwoRelays", " 3 7 12 ", "0103070C", 5800},
+                                           PathCase{"AnySeparator", "3,7;12", "0103070C", 5800}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EngineTest, SetPathAnsweredShowsItAndGoesIdle) {
+    form.Button2.click();
+    answer(PathOk);
+    EXPECT_EQ(status(), "Установка пути выполнена");
+    loop.advance(100);
+    EXPECT_FALSE(form.Port1.Active());
+    EXPECT_FALSE(form.Timer1.Enabled());
+}
+
+TEST_F(EngineTest, SetPathIsRepeatedOnceThenGivesUp) {
+    form.E_CustomPath.setText("2");
+    form.Button2.click();
+    loop.advance(4400);
+    EXPECT_EQ(sentCount(), 2u);
+    loop.advance(3000);
+    EXPECT_EQ(status(), "Нет ответа от устройства");
+}
+
+TEST_F(EngineTest, PathTooLongForANumberFailsBeforeAnythingIsSent) {
+    form.E_CustomPath.setText("99999999999");
+    form.Button2.click();
+    EXPECT_EQ(sentCount(), 0u);
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_FALSE(form.Timer1.Enabled());
+}
+
+TEST_F(EngineTest, ConfigurationPageOpenLeavesRemoteMode) {
+    form.CheckBox1.setChecked(true);
+    form.E_customPath1.setText("5");
+    form.Button7.click();
+    EXPECT_FALSE(form.CheckBox1.Checked());
+    EXPECT_EQ(form.RemoteMode, 0);
+    EXPECT_EQ(lastSent(), pathRequest("0105"));
+}
+
+TEST_F(EngineTest, OpenChannelSendsTheRouteNumberAndSwitchesToRemoteMode) {
+    form.SGContextPopup(3);
+    form.OpenChannal1Click();
+    EXPECT_EQ(lastSent(), hex("0200BE01"));
+    answer("020000BE");
+    EXPECT_EQ(status(), "OK");
+    EXPECT_TRUE(form.CheckBox1.Checked());
+    EXPECT_EQ(form.RemoteMode, 1);
+    EXPECT_EQ(form.Timer1.Interval(), 500u);
+}
+
+TEST_F(EngineTest, OpenChannelOnTheHeaderRowSendsRouteFF) {
+    form.SGContextPopup(0);
+    form.OpenChannal1Click();
+    EXPECT_EQ(lastSent(), hex("FF00BE01"));
+}
+
+// ---- Search
+
+struct SearchTest : EngineTest {
+    SearchTest() {
+        form.E_RadioNetID.setText("1");
+        form.SE_SearchFrom.setValue(1);
+        form.SE_SearchTO.setValue(3);
+    }
+    // Enters search mode; the first probe follows 100 ms later.
+    void startSearch() {
+        form.Button3.click();
+        ASSERT_EQ(lastSent(), hex(SearchMode));
+        ASSERT_EQ(status(), "Переход в режим поиска");
+        answer("FF000086");
+        loop.advance(100);
+    }
+    std::vector<std::string> listed() const {
+        std::vector<std::string> paths;
+        for (const auto& item : form.LV_Neighbours.Items()) paths.push_back(item.Caption);
+        return paths;
+    }
+};
+
+TEST_F(SearchTest, ProbesEachAddressThenThroughEachFoundPath) {
+    startSearch();
+    EXPECT_EQ(lastSent(), pathRequest("0102"));
+    EXPECT_EQ(status(), "Проверяем путь:1 2 ");
+    answer(PathRefused);  // 2 is out of reach
+    EXPECT_EQ(status(), "Команда не может быть выполнена");
+    loop.advance(100);
+    EXPECT_EQ(lastSent(), pathRequest("0103"));
+    loop.advance(250);
+    answer(PathOk);  // 3 answers
+    EXPECT_EQ(listed(), std::vector<std::string>{"3 "});
+    EXPECT_EQ(form.LV_Neighbours.item(0).SubItems, (std::vector<std::string>{"250", "?"}));
+    loop.advance(100);
+    // Through 3 only 2 is left to probe.
+    EXPECT_EQ(lastSent(), pathRequest("010302"));
+    EXPECT_EQ(status(), "Проверяем путь:1 3 2 ");
+    answer(PathRefused);
+    loop.advance(100);
+    EXPECT_EQ(status(), "поиск окончен");
+    EXPECT_EQ(sentCount(), 4u);
+    loop.advance(100);
+    EXPECT_FALSE(form.Port1.Active());
+    EXPECT_FALSE(form.Timer1.Enabled());
+    loop.advance(20000);
+    EXPECT_EQ(status(), "поиск окончен");
+    EXPECT_EQ(sentCount(), 4u);
+}
+
+TEST_F(SearchTest, PathsFoundThroughOthersBecomePrefixesInTurn) {
+    startSearch();
+    answer(PathRefused);  // 2
+    loop.advance(100);
+    answer(PathOk);  // 3
+    loop.advance(100);
+    answer(PathOk);  // 3 2
+    loop.advance(100);
+    // Level 2 would go through "3 2", but every address in range is on that path already.
+    EXPECT_EQ(listed(), (std::vector<std::string>{"3 ", "3 2 "}));
+    EXPECT_EQ(status(), "поиск окончен");
+    EXPECT_EQ(sentCount(), 4u);
+}
+
+TEST_F(SearchTest, SilentProbeIsRepeatedOnceThenTheSearchEnds) {
+    startSearch();
+    EXPECT_EQ(form.RetriesLeft, 1);  // each probe adds one repetition
+    loop.advance(4400);              // no answer to the probe of 2
+    EXPECT_EQ(sentCount(), 3u);
+    EXPECT_EQ(lastSent(), pathRequest("0102"));
+    loop.advance(3000);
+    EXPECT_EQ(status(), "Нет ответа от устройства");
+    EXPECT_FALSE(form.Port1.Active());
+}
+
+TEST_F(SearchTest, AbortWhileAProbeWaitsRepeatsItOnceAndTheAnswerIsIdle) {
+    startSearch();
+    form.Button6.click();
+    EXPECT_EQ(status(), "Поиск прерван. Для штатной работы необходимо пересбросить модем.");
+    loop.advance(100);
+    EXPECT_EQ(sentCount(), 3u);
+    EXPECT_EQ(lastSent(), pathRequest("0102"));
+    answer(PathOk);
+    EXPECT_TRUE(form.LV_Neighbours.Items().empty());
+    loop.advance(100);
+    EXPECT_FALSE(form.Port1.Active());
+    EXPECT_FALSE(form.Timer1.Enabled());
+}
+
+TEST_F(SearchTest, AbortWithoutBudgetEndsWithNoAnswer) {
+    startSearch();
+    form.Button6.click();
+    loop.advance(100);  // the one repetition
+    loop.advance(3000);
+    EXPECT_EQ(status(), "Нет ответа от устройства");
+    EXPECT_FALSE(form.Port1.Active());
+}
+
+TEST_F(SearchTest, ContinueEntersSearchModeAgainAndRescansFromTheStart) {
+    startSearch();
+    answer(PathRefused);
+    loop.advance(100);
+    answer(PathOk);  // 3
+    form.Button5.click();
+    loop.advance(100);
+    EXPECT_EQ(lastSent(), hex(SearchMode));
+    answer("FF000086");
+    loop.advance(100);
+    EXPECT_EQ(lastSent(), pathRequest("0102"));
+    EXPECT_EQ(listed(), std::vector<std::string>{"3 "});
+}
+
+TEST_F(SearchTest, OwnAddressThatIsNoNumberStopsTheSearchBeforeItStarts) {
+    form.E_RadioNetID.setText("x");
+    form.Button3.click();
+    EXPECT_EQ(sentCount(), 0u);
+    EXPECT_EQ(ui.messages().size(), 1u);
+}
+
+TEST_F(SearchTest, OwnAddressSpoiltMidSearchEndsItWithItsMessage) {
+    startSearch();
+    answer(PathRefused);
+    form.E_RadioNetID.setText("x");
+    loop.advance(100);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "'x' is not a valid integer value");
+    EXPECT_EQ(form.OpCode, TForm1::OpIdle);
+    EXPECT_FALSE(form.Port1.Active());
+    EXPECT_FALSE(form.Timer1.Enabled());
+}
+
+// ---- Lists
+
+TEST_F(EngineTest, UpdateSelectsThePathsEndingAtTheChosenAddress) {
+    for (const char* path : {"5 ", "3 5 ", "5 7 ", "", "15 "})
+        form.LV_Neighbours.addItem({path, {"10", "?"}});
+    form.SE_selectedNet.setValue(5);
+    form.Button9.click();
+    ASSERT_EQ(form.LV_selected.Count(), 2);
+    EXPECT_EQ(form.LV_selected.item(0), form.LV_Neighbours.item(0));
+    EXPECT_EQ(form.LV_selected.item(1), form.LV_Neighbours.item(1));
+}
+
+TEST_F(EngineTest, InsertCopiesTheRouteGrid) {
+    form.SE_PathCount.setValue(2);
+    form.SG.setCell(1, 1, "3 7");
+    form.SG.setCell(1, 2, "5");
+    form.LV_Neighbours.addItem({"old", {}});
+    form.Button8.click();
+    const std::vector<ListView::Item> expected{{"3 7", {"-", "-"}}, {"5", {"-", "-"}}};
+    EXPECT_EQ(form.LV_Neighbours.Items(), expected);
+}
+
+TEST_F(EngineTest, Button4ListsTheSearchRangeWithItsShare) {
+    form.SE_SearchFrom.setValue(3);
+    form.SE_SearchTO.setValue(4);
+    form.Button4.click();
+    ASSERT_EQ(form.LV_Neighbours.Count(), 2);
+    EXPECT_EQ(form.LV_Neighbours.item(0).Caption, "3");
+    EXPECT_EQ(form.LV_Neighbours.item(0).SubItems.at(1), "75%");
+    EXPECT_EQ(form.LV_Neighbours.item(1).SubItems.at(1), "100%");
+    form.SE_SearchFrom.setValue(5);
+    form.Button4.click();
+    EXPECT_EQ(form.LV_Neighbours.Count(), 0);
+}
+
+}  // namespace
+}  // namespace voz

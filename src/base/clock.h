@@ -7,7 +7,7 @@ namespace voz {
 // Monotonic millisecond time. Engines take it from their event loop so that unit tests
 // run on virtual time.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Milliseconds since an arbitrary fixed start.
     virtual std::uint64_t nowMs() const = 0;
@@ -19,7 +19,7 @@ public:
 
 // The machine's steady clock.
 class SystemClock final : public Clock {
-public:
+  public:
     static SystemClock& instance();
     std::uint64_t nowMs() const override;
     void sleepMs(std::uint32_t ms) override;

@@ -9,7 +9,7 @@ namespace voz {
 
 // The UI thread's loop: everything that touches form state runs on it.
 class EventLoop {
-public:
+  public:
     using TimerId = std::uint64_t;
 
     virtual ~EventLoop() = default;

@@ -19,7 +19,9 @@ EventLoop::TimerId QueuedEventLoop::startTimer(std::uint32_t intervalMs,
     return id;
 }
 
-void QueuedEventLoop::stopTimer(TimerId id) { timers_.erase(id); }
+void QueuedEventLoop::stopTimer(TimerId id) {
+    timers_.erase(id);
+}
 
 bool QueuedEventLoop::hasTasks() const {
     std::lock_guard lock(mutex_);

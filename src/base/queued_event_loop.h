@@ -13,12 +13,12 @@ namespace voz {
 
 // The task queue and timer table shared by the loops that run outside a GUI toolkit.
 class QueuedEventLoop : public EventLoop {
-public:
+  public:
     void post(std::function<void()> task) override;
     TimerId startTimer(std::uint32_t intervalMs, std::function<void()> onTick) override;
     void stopTimer(TimerId id) override;
 
-protected:
+  protected:
     // Runs the tasks posted so far, then each timer due at or before `now`, earliest first.
     // Returns true when anything ran.
     bool runReady(std::uint64_t now);
@@ -32,7 +32,7 @@ protected:
 
     mutable std::mutex mutex_;
 
-private:
+  private:
     bool runTasks();
     bool fireOneDue(std::uint64_t now);
 

@@ -5,11 +5,17 @@
 
 namespace voz {
 
-Clock& RealTimeEventLoop::clock() { return SystemClock::instance(); }
+Clock& RealTimeEventLoop::clock() {
+    return SystemClock::instance();
+}
 
-void RealTimeEventLoop::processPendingEvents() { runReady(clock().nowMs()); }
+void RealTimeEventLoop::processPendingEvents() {
+    runReady(clock().nowMs());
+}
 
-void RealTimeEventLoop::onPosted() { wake_.notify_all(); }
+void RealTimeEventLoop::onPosted() {
+    wake_.notify_all();
+}
 
 void RealTimeEventLoop::quit() {
     {
@@ -25,7 +31,8 @@ void RealTimeEventLoop::waitForWork(std::uint64_t limit) {
     const std::uint64_t now = clock().nowMs();
     if (until <= now) return;
     std::unique_lock lock(mutex_);
-    wake_.wait_for(lock, std::chrono::milliseconds(until - now), [this] { return quit_ || hasTasksLocked(); });
+    wake_.wait_for(lock, std::chrono::milliseconds(until - now),
+                   [this] { return quit_ || hasTasksLocked(); });
 }
 
 void RealTimeEventLoop::run() {

@@ -11,7 +11,7 @@ namespace voz {
 // Event loop on the steady clock, for the command line and end-to-end tests. The thread
 // that calls run() is the UI thread.
 class RealTimeEventLoop final : public QueuedEventLoop {
-public:
+  public:
     void processPendingEvents() override;
     Clock& clock() override;
 
@@ -22,7 +22,7 @@ public:
     // Runs until `done` returns true or `timeoutMs` passed; returns the last value of `done`.
     bool runUntil(const std::function<bool()>& done, std::uint32_t timeoutMs);
 
-private:
+  private:
     void onPosted() override;
     void waitForWork(std::uint64_t limit);
 

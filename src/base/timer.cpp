@@ -7,7 +7,9 @@ Timer::Timer(EventLoop& loop, std::uint32_t intervalMs, bool enabled)
     setEnabled(enabled);
 }
 
-Timer::~Timer() { unschedule(); }
+Timer::~Timer() {
+    unschedule();
+}
 
 void Timer::setInterval(std::uint32_t ms) {
     interval_ = ms;

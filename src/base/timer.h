@@ -10,7 +10,7 @@ namespace voz {
 // A periodic UI timer. Setting the interval or enabling a disabled timer starts its
 // countdown anew; engines rely on that to restart a wait.
 class Timer {
-public:
+  public:
     explicit Timer(EventLoop& loop, std::uint32_t intervalMs = 1000, bool enabled = false);
     ~Timer();
     Timer(const Timer&) = delete;
@@ -25,7 +25,7 @@ public:
 
     std::function<void()> OnTimer;
 
-private:
+  private:
     void schedule();
     void unschedule();
 

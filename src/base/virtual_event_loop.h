@@ -9,7 +9,7 @@ namespace voz {
 // Event loop on a fake clock for unit tests: time moves only when the test says so, and
 // nothing ever sleeps.
 class VirtualEventLoop final : public QueuedEventLoop, private Clock {
-public:
+  public:
     void processPendingEvents() override { runReady(now_); }
     Clock& clock() override { return *this; }
 
@@ -23,7 +23,7 @@ public:
     // A sleep on the loop's thread just moves virtual time, without firing timers.
     void sleepMs(std::uint32_t ms) override { now_ += ms; }
 
-private:
+  private:
     std::uint64_t now_ = 0;
 };
 

@@ -15,7 +15,9 @@ namespace {
 struct VirtualTimerTest : ::testing::Test {
     VirtualEventLoop loop;
     std::vector<std::string> log;
-    void note(const std::string& what) { log.push_back(what + "@" + std::to_string(loop.clock().nowMs())); }
+    void note(const std::string& what) {
+        log.push_back(what + "@" + std::to_string(loop.clock().nowMs()));
+    }
 };
 
 TEST_F(VirtualTimerTest, FiresDueTimersInOrderWithClockAtDueTime) {
@@ -62,8 +64,10 @@ TEST_F(VirtualTimerTest, TickMayStopOrReprogramItsOwnTimer) {
     int ticks = 0;
     t.OnTimer = [&] {
         note("t");
-        if (++ticks == 1) t.setInterval(500);
-        else t.setEnabled(false);
+        if (++ticks == 1)
+            t.setInterval(500);
+        else
+            t.setEnabled(false);
     };
     loop.advance(2000);
     EXPECT_EQ(log, (std::vector<std::string>{"t@100", "t@600"}));
@@ -71,7 +75,10 @@ TEST_F(VirtualTimerTest, TickMayStopOrReprogramItsOwnTimer) {
 
 TEST_F(VirtualTimerTest, PostedTasksRunBeforeTimersAndFromOtherThreads) {
     Timer t(loop, 10, true);
-    t.OnTimer = [&] { note("t"); t.setEnabled(false); };
+    t.OnTimer = [&] {
+        note("t");
+        t.setEnabled(false);
+    };
     std::thread([&] { loop.post([&] { note("posted"); }); }).join();
     loop.advance(10);
     EXPECT_EQ(log, (std::vector<std::string>{"posted@0", "t@10"}));

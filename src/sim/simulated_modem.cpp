@@ -171,7 +171,12 @@ class SimulatedModem::Worker {
                 return;
             }
             output_.erase(0, static_cast<std::size_t>(n));
-            if (line_.pace) lineFreeAt_ = std::max(lineFreeAt_, now) + byteTime_ * n;
+            if (line_.pace) {
+                // While the line streams, keep an absolute schedule so the thread's late
+                // wake-ups do not add up; an idle line starts counting from now.
+                const bool streaming = now < lineFreeAt_ + byteTime_;
+                lineFreeAt_ = (streaming ? lineFreeAt_ : now) + byteTime_ * n;
+            }
         }
     }
 

@@ -122,6 +122,7 @@ TEST(EngineE2e, RemoteReadGoesThroughTheRelayingModem) {
 // With answers lost or garbled on the way, a read either brings the whole image or ends
 // with a status text; the fields never see part of an image.
 struct FaultCase {
+    const char* name;
     sim::FaultOptions faults;
     bool completes;
 };
@@ -145,16 +146,18 @@ TEST_P(FaultyLine, ReadCompletesWithTheRightImageOrFailsWithoutApplyingAny) {
     }
 }
 
-FaultCase faults(std::uint32_t dropEvery, std::uint32_t corruptEvery, bool completes) {
+FaultCase faults(const char* name, std::uint32_t dropEvery, std::uint32_t corruptEvery,
+                 bool completes) {
     sim::FaultOptions options;
     options.drop.every = dropEvery;
     options.corrupt.every = corruptEvery;
-    return {options, completes};
+    return {name, options, completes};
 }
 
 INSTANTIATE_TEST_SUITE_P(EngineE2e, FaultyLine,
-                         ::testing::Values(faults(15, 10, true),   // two faults, two retries
-                                           faults(2, 0, false)));  // retries run out
+                         ::testing::Values(faults("TwoFaultsTwoRetries", 15, 10, true),
+                                           faults("RetriesRunOut", 2, 0, false)),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace voz

@@ -62,15 +62,18 @@ std::string posixDevicePath(const std::string& portName) {
     return "/dev/" + portName;
 }
 
-PosixSerialBackend::PosixSerialBackend() : wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+PosixSerialBackend::PosixSerialBackend()
+    : wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+      linesFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
 PosixSerialBackend::~PosixSerialBackend() {
     close();
     if (wakeFd_ >= 0) ::close(wakeFd_);
+    if (linesFd_ >= 0) ::close(linesFd_);
 }
 
 bool PosixSerialBackend::open(const std::string& portName) {
-    if (fd_ >= 0 || wakeFd_ < 0) return false;
+    if (fd_ >= 0 || wakeFd_ < 0 || linesFd_ < 0) return false;
     const std::string path = posixDevicePath(portName);
     std::lock_guard lock(openMutex());
     const int fd = retryOnInterrupt(
@@ -83,9 +86,11 @@ bool PosixSerialBackend::open(const std::string& portName) {
         return false;
     }
     fd_ = fd;
-    // A wake-up left from the previous session must not end the first wait.
+    // Events left from the previous session must not end the first wait.
     eventfd_t stale = 0;
     eventfd_read(wakeFd_, &stale);
+    eventfd_read(linesFd_, &stale);
+    linesWatcher_.start(fd_, [this] { eventfd_write(linesFd_, 1); });
     return true;
 }
 
@@ -114,13 +119,17 @@ void PosixSerialBackend::applyLineControl(const TPortSettings& settings) {
 }
 
 unsigned PosixSerialBackend::waitEvent() {
-    pollfd fds[2] = {{fd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
-    if (retryOnInterrupt([&] { return poll(fds, 2, -1); }) < 0) return line_event::HangUp;
+    pollfd fds[3] = {{fd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}, {linesFd_, POLLIN, 0}};
+    if (retryOnInterrupt([&] { return poll(fds, 3, -1); }) < 0) return line_event::HangUp;
     unsigned events = 0;
+    eventfd_t count = 0;
     if (fds[1].revents & POLLIN) {
-        eventfd_t count = 0;
         eventfd_read(wakeFd_, &count);
         events |= line_event::WakeUp;
+    }
+    if (fds[2].revents & POLLIN) {
+        eventfd_read(linesFd_, &count);
+        events |= line_event::ModemLines;
     }
     if (fds[0].revents & POLLIN) events |= line_event::Data;
     if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) events |= line_event::HangUp;
@@ -187,6 +196,8 @@ void PosixSerialBackend::flush() {
 
 bool PosixSerialBackend::close() {
     if (fd_ < 0) return true;
+    // The watcher waits on the descriptor, so it ends first.
+    linesWatcher_.stop();
     // close() is not retried: the descriptor is gone even when it reports EINTR.
     const bool ok = ::close(fd_) == 0;
     fd_ = -1;

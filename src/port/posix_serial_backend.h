@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "port/modem_line_watcher.h"
 #include "port/serial_backend.h"
 
 namespace voz {
@@ -13,9 +14,8 @@ std::string posixDevicePath(const std::string& portName);
 
 // termios serial device. The device is opened exclusively (TIOCEXCL and an advisory lock),
 // non-blocking and without becoming the controlling terminal. The reader sleeps in poll() on
-// the device and an eventfd used for wake-ups. Modem-line changes are not reported as events:
-// TIOCMIWAIT would need a thread of its own that only a signal can end; the lines are read
-// when the reader starts.
+// the device, an eventfd used for wake-ups and one for modem-line changes, which a
+// ModemLineWatcher reports where the driver can wait for them (not on a pseudo-terminal).
 class PosixSerialBackend final : public SerialBackend {
   public:
     PosixSerialBackend();
@@ -39,6 +39,8 @@ class PosixSerialBackend final : public SerialBackend {
 
     int fd_ = -1;
     int wakeFd_ = -1;
+    int linesFd_ = -1;
+    ModemLineWatcher linesWatcher_;
 };
 
 }  // namespace voz

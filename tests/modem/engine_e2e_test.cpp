@@ -1,6 +1,7 @@
 // The command engine over a pseudo-terminal against the simulated modem, in real time.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,8 @@ struct FaultCase {
     sim::FaultOptions faults;
     bool completes;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class FaultyLine : public ::testing::TestWithParam<FaultCase> {};
 

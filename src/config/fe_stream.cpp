@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace voz {
@@ -75,6 +76,11 @@ bool ReadWholeFile(const std::string& path, Bytes& data, std::string& error) {
             return false;
         }
         if (n == 0) break;
+        if (content.size() + static_cast<std::size_t>(n) > MaxFileSize) {
+            error = "cannot read " + path + ": the file is too large";
+            ::close(fd);
+            return false;
+        }
         content.append(chunk, static_cast<std::size_t>(n));
     }
     ::close(fd);
@@ -82,7 +88,41 @@ bool ReadWholeFile(const std::string& path, Bytes& data, std::string& error) {
     return true;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view data, std::string& error) {
+namespace {
+
+// The file a path names, through any symbolic links; the path itself when it names none.
+std::string linkTarget(const std::string& path) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) return path;
+    std::string target(resolved);
+    std::free(resolved);
+    return target;
+}
+
+// Permissions of a new file: what the user's umask leaves of rw-rw-rw-.
+mode_t newFileMode() {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Makes the rename itself durable; a failure here loses nothing already written.
+void syncDirectoryOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& requestedPath, std::string_view data,
+                         std::string& error) {
+    const std::string path = linkTarget(requestedPath);
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
@@ -97,7 +137,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view data, std::st
     };
     // Keep the mode of the file being replaced; a new one gets the usual permissions.
     struct stat existing {};
-    const mode_t mode = ::stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0644;
+    const mode_t mode =
+        ::stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : newFileMode();
     if (::fchmod(fd, mode) != 0) return fail("set the mode of");
     for (std::size_t done = 0; done < data.size();) {
         const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -116,6 +157,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view data, std::st
         ::unlink(temp.c_str());
         return false;
     }
+    syncDirectoryOf(path);
     return true;
 }
 

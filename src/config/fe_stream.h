@@ -60,9 +60,14 @@ class FEFileStream : public FEMemoryStream {
     bool Modified = false;
 };
 
+// Files larger than this are refused: a configuration or its JSON form is far smaller, and
+// a wrong choice (a disk image, a device) must not fill the memory.
+inline constexpr std::size_t MaxFileSize = 64 * 1024 * 1024;
+
 // Reads a whole file; false with the reason in error.
 bool ReadWholeFile(const std::string& path, Bytes& data, std::string& error);
-// Replaces the file by data through a temporary file beside it and a rename.
+// Replaces the file by data through a temporary file beside it and a rename. A symbolic
+// link is followed, so the file it names is replaced and the link stays.
 bool WriteFileAtomically(const std::string& path, std::string_view data, std::string& error);
 
 }  // namespace voz

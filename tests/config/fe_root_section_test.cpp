@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 
 namespace voz {
 namespace {
@@ -111,6 +114,47 @@ TEST_F(FileStreamTest, FailedWriteLeavesNoFile) {
     EXPECT_NE(error.find(path), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_FALSE(FEFileStream::Open(dir.string(), error));  // a directory cannot be read
+}
+
+TEST_F(FileStreamTest, SavingThroughALinkReplacesTheFileItNames) {
+    const auto target = dir / "real.voz";
+    const auto link = dir / "link.voz";
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(target.string(), "old", error)) << error;
+    std::filesystem::create_symlink(target, link);
+    ASSERT_TRUE(WriteFileAtomically(link.string(), "new", error)) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    Bytes written;
+    ASSERT_TRUE(ReadWholeFile(target.string(), written, error)) << error;
+    EXPECT_EQ(written, "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
+}
+
+TEST_F(FileStreamTest, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirMode) {
+    namespace fs = std::filesystem;
+    const auto path = dir / "a.voz";
+    std::string error;
+    const mode_t old = ::umask(077);
+    const bool created = WriteFileAtomically(path.string(), "x", error);
+    ::umask(old);
+    ASSERT_TRUE(created) << error;
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(WriteFileAtomically(path.string(), "y", error)) << error;
+    EXPECT_EQ(fs::status(path).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(FileStreamTest, OversizedFilesAreRefused) {
+    const auto path = dir / "big.voz";
+    std::ofstream(path).put('x');
+    std::filesystem::resize_file(path, MaxFileSize + 1);  // sparse: costs no disk
+    Bytes data = "kept";
+    std::string error;
+    EXPECT_FALSE(ReadWholeFile(path.string(), data, error));
+    EXPECT_NE(error.find("too large"), std::string::npos);
+    EXPECT_EQ(data, "kept");
 }
 
 }  // namespace

@@ -224,7 +224,8 @@ class TForm1 {
 
     // Route operations and the neighbour search.
     std::string PathText;
-    std::uint8_t SearchLevel = 0;
+    // Not a byte: with 255 listed paths a byte level would wrap and the search never end.
+    std::int32_t SearchLevel = 0;
     std::uint8_t SearchAddr = 1;
     std::int32_t PopupRow = 0;
 

@@ -226,7 +226,8 @@ void TForm1::Button4Click() {
     std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<int> quality(0, 99);
     for (int a = from; a <= to; ++a) {
-        const auto share = static_cast<long long>(std::trunc(static_cast<double>(a) / to * 100));
+        // In whole numbers: a / to * 100 in floating point gives 56 for 57 of 100.
+        const int share = a * 100 / to;
         LV_Neighbours.addItem(
             {std::to_string(a), {std::to_string(quality(random)), std::to_string(share) + "%"}});
     }

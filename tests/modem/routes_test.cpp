@@ -222,6 +222,19 @@ TEST_F(SearchTest, OwnAddressSpoiltMidSearchEndsItWithItsMessage) {
     EXPECT_FALSE(form.Timer1.Enabled());
 }
 
+TEST_F(SearchTest, LongListOfPathsStillEndsTheSearch) {
+    // Paths kept from earlier searches, each already through the only address in range.
+    form.SE_SearchFrom.setValue(2);
+    form.SE_SearchTO.setValue(2);
+    for (int i = 0; i < 255; ++i) form.LV_Neighbours.addItem({"2 ", {"-", "-"}});
+    startSearch();
+    EXPECT_EQ(lastSent(), pathRequest("0102"));
+    answer(PathRefused);
+    loop.advance(100);
+    EXPECT_EQ(status(), "поиск окончен");
+    EXPECT_EQ(sentCount(), 2u);
+}
+
 // ---- Lists
 
 TEST_F(EngineTest, UpdateSelectsThePathsEndingAtTheChosenAddress) {
@@ -255,6 +268,21 @@ TEST_F(EngineTest, Button4ListsTheSearchRangeWithItsShare) {
     form.SE_SearchFrom.setValue(5);
     form.Button4.click();
     EXPECT_EQ(form.LV_Neighbours.Count(), 0);
+}
+
+TEST_F(EngineTest, Button4ShareIsTruncatedFromTheExactRatio) {
+    struct Case {
+        int address, to;
+        const char* share;
+    };
+    for (const Case& c :
+         {Case{29, 50, "58%"}, Case{57, 100, "57%"}, Case{145, 250, "58%"}, Case{1, 3, "33%"}}) {
+        form.SE_SearchTO.setValue(c.to);
+        form.SE_SearchFrom.setValue(c.address);
+        form.Button4.click();
+        ASSERT_GE(form.LV_Neighbours.Count(), 1);
+        EXPECT_EQ(form.LV_Neighbours.item(0).SubItems.at(1), c.share) << c.address << "/" << c.to;
+    }
 }
 
 }  // namespace

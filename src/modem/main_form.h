@@ -275,6 +275,7 @@ class TForm1 {
     void routeStep();
     void routeAnswer();
     void sendPathRequest(const std::string& text);
+    void addRetry();
     void probeStep();
     void endSearch();
     Bytes probeRoute(std::uint8_t own) const;

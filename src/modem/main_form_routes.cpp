@@ -64,10 +64,15 @@ void TForm1::Button3Click() {
     startOperation();
 }
 
+void TForm1::addRetry() {
+    // Saturates: a long search must not wrap its budget to nothing.
+    if (RetriesLeft < UINT8_MAX) ++RetriesLeft;
+}
+
 void TForm1::Button5Click() {
     OpCode = OpSearchMode;
     restartTimer1(NextStepMs);
-    ++RetriesLeft;
+    addRetry();
 }
 
 void TForm1::Button6Click() {
@@ -193,7 +198,7 @@ void TForm1::probeStep() {
                    : trimBlanks(LV_Neighbours.item(SearchLevel - 1).Caption) + " " + address;
     const std::string text = E_RadioNetID.Text() + " " + PathText;
     setStatus("Проверяем путь:" + text);
-    ++RetriesLeft;
+    addRetry();
     sendPathRequest(text);
     nextAddress();
 }

@@ -235,6 +235,18 @@ TEST_F(SearchTest, LongListOfPathsStillEndsTheSearch) {
     EXPECT_EQ(sentCount(), 2u);
 }
 
+TEST_F(SearchTest, ProbeBudgetSaturatesInsteadOfWrapping) {
+    startSearch();
+    answer(PathRefused);
+    form.RetriesLeft = 255;  // as after 255 answered probes
+    loop.advance(100);
+    EXPECT_EQ(lastSent(), pathRequest("0103"));
+    EXPECT_EQ(form.RetriesLeft, 255);
+    loop.advance(4400);  // no answer within 2 x 700 + 3000 ms: the probe is repeated
+    EXPECT_EQ(sentCount(), 4u);
+    EXPECT_EQ(lastSent(), pathRequest("0103"));
+}
+
 // ---- Lists
 
 TEST_F(EngineTest, UpdateSelectsThePathsEndingAtTheChosenAddress) {

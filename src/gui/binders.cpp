@@ -84,6 +84,8 @@ void bind(QLineEdit* widget, Edit& edit) {
 void bind(QComboBox* widget, ComboBox& comboBox) {
     bindCommon(widget, comboBox);
     widget->setEditable(comboBox.style() == ComboBox::Style::DropDown);
+    // Enter keeps a typed text as it is; an item added by the widget is unknown to the model.
+    widget->setInsertPolicy(QComboBox::NoInsert);
     follow(widget, comboBox, [widget, &comboBox] {
         const QStringList items = qsList(comboBox.Items());
         QStringList shown;

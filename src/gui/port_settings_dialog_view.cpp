@@ -37,9 +37,6 @@ PortSettingsDialogView::PortSettingsDialogView(TUartSettings_Form& form, QWidget
     auto* loadDefaults = boundWidget<QPushButton>(form.LoadDefaults, this);
     auto* saveOnExit = boundWidget<QCheckBox>(form.SaveOnExit_Bt, this);
     auto* advancedButton = boundWidget<QPushButton>(form.Advanced_Bt, this);
-    for (auto* button : {ok, cancel, saveDefaults, loadDefaults, advancedButton})
-        button->setAutoDefault(false);
-    ok->setDefault(true);
 
     auto* advanced = new QGroupBox("Advanced", this);
     advanced->setObjectName("Advanced");

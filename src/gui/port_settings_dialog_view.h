@@ -7,7 +7,7 @@
 namespace voz::gui {
 
 // The Qt view of the port settings dialog. It closes when the form sets its modal result;
-// Enter presses "Ok", Esc presses "Cancel".
+// Enter presses the focused button, else "Ok"; Esc presses "Cancel".
 class PortSettingsDialogView final : public QDialog {
     Q_OBJECT
   public:

@@ -188,6 +188,13 @@ TEST_F(MainWindowTest, WidgetsAndFormFollowEachOther) {
     EXPECT_EQ(form.RG_BAND.ItemIndex(), 0);
     EXPECT_DOUBLE_EQ(widget<SpinBox>("SE_Freq")->value(), 433.0);  // the band's handler ran
 
+    auto* terminalSpeed = widget<QComboBox>("CB_TerminalBR");
+    terminalSpeed->lineEdit()->selectAll();
+    QTest::keyClicks(terminalSpeed, "115200");
+    QTest::keyClick(terminalSpeed, Qt::Key_Return);
+    EXPECT_EQ(form.CB_TerminalBR.Text(), "115200");
+    EXPECT_EQ(terminalSpeed->currentText(), "115200");
+
     widget<QCheckBox>("CB_Modulation")->click();
     EXPECT_FALSE(form.CB_Modulation.Checked());
 

@@ -53,12 +53,49 @@ TEST_F(PortDialogViewTest, EnterConfirmsTheTypedChoices) {
     EXPECT_EQ(settings.BaudRate(), 9600);
 }
 
+TEST_F(PortDialogViewTest, EnterInTheTypedFieldConfirmsWhatWasTyped) {
+    const bool confirmed = execute([](QDialog& open) {
+        auto* baud = open.findChild<QComboBox*>("BaudRate");
+        baud->setFocus();
+        baud->lineEdit()->selectAll();
+        QTest::keyClicks(baud, "250000");
+        auto* portName = open.findChild<QComboBox*>("PortName");
+        portName->setFocus();
+        portName->lineEdit()->selectAll();
+        QTest::keyClicks(portName, "COM12");
+        QTest::keyClick(portName, Qt::Key_Return);
+        EXPECT_FALSE(open.isVisible()) << "Enter must press Ok";
+        if (open.isVisible()) open.reject();
+    });
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(settings.PortName(), "COM12");
+    EXPECT_EQ(settings.BaudRate(), 250000);
+}
+
 TEST_F(PortDialogViewTest, EscapeCancelsAndLeavesTheSettings) {
     const bool confirmed = execute([](QDialog& open) {
         auto* portName = open.findChild<QComboBox*>("PortName");
         portName->lineEdit()->selectAll();
         QTest::keyClicks(portName, "COM5");
         QTest::keyClick(&open, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(settings.PortName(), "COM1");
+}
+
+TEST_F(PortDialogViewTest, EnterOnAFocusedButtonPressesThatButton) {
+    const bool confirmed = execute([](QDialog& open) {
+        auto* portName = open.findChild<QComboBox*>("PortName");
+        portName->lineEdit()->selectAll();
+        QTest::keyClicks(portName, "COM5");
+        auto* advanced = open.findChild<QPushButton*>("Advanced_Bt");
+        advanced->setFocus();
+        QTest::keyClick(advanced, Qt::Key_Return);
+        EXPECT_EQ(advanced->text(), "Advanced <<");
+        auto* cancel = open.findChild<QPushButton*>("Cancel_Bt");
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key_Return);
+        if (open.isVisible()) open.reject();
     });
     EXPECT_FALSE(confirmed);
     EXPECT_EQ(settings.PortName(), "COM1");

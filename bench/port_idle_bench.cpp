@@ -1,5 +1,4 @@
 // CPU an open, idle port costs: its reader must sleep in the kernel, not poll on a timer.
-#include <pty.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <thread>
 
 #include "port/port.h"
+#include "support/pty_pair.h"
 
 namespace {
 
@@ -20,15 +20,13 @@ double processCpuMs() {
 }
 
 void BM_PortIdleCpu(benchmark::State& state) {
-    int master = -1;
-    int slave = -1;
-    char name[256] = {};
-    if (openpty(&master, &slave, name, nullptr, nullptr) != 0) {
+    voz::test::PtyPair pty;
+    if (!pty.ok()) {
         state.SkipWithError("openpty failed");
         return;
     }
     voz::TPort port;
-    port.Settings().setPortName(name);
+    port.Settings().setPortName(pty.path());
     port.setActive(true);
     if (!port.Active()) {
         state.SkipWithError("port did not open");
@@ -41,8 +39,6 @@ void BM_PortIdleCpu(benchmark::State& state) {
         cpuMs = processCpuMs() - before;
     }
     port.Close();
-    close(master);
-    close(slave);
     state.counters["cpu_ms_per_10s"] = cpuMs;
 }
 BENCHMARK(BM_PortIdleCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,5 +1,4 @@
 // Time from a write on the device side of a pseudo-terminal to the port's OnReceiveData.
-#include <pty.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -11,16 +10,15 @@
 #include <vector>
 
 #include "port/port.h"
+#include "support/pty_pair.h"
 
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
 void BM_PortReceiveLatency(benchmark::State& state) {
-    int master = -1;
-    int slave = -1;
-    char name[256] = {};
-    if (openpty(&master, &slave, name, nullptr, nullptr) != 0) {
+    voz::test::PtyPair pty;
+    if (!pty.ok()) {
         state.SkipWithError("openpty failed");
         return;
     }
@@ -30,7 +28,7 @@ void BM_PortReceiveLatency(benchmark::State& state) {
     bool got = false;
 
     voz::TPort port;
-    port.Settings().setPortName(name);
+    port.Settings().setPortName(pty.path());
     port.Settings().setBaudRate(115200);
     port.OnReceiveData = [&](const voz::Bytes&) {
         const auto now = SteadyClock::now();
@@ -50,7 +48,7 @@ void BM_PortReceiveLatency(benchmark::State& state) {
         std::unique_lock lock(mutex);
         got = false;
         const auto sent = SteadyClock::now();
-        if (write(master, "x", 1) != 1) {
+        if (write(pty.master(), "x", 1) != 1) {
             state.SkipWithError("write failed");
             break;
         }
@@ -61,8 +59,6 @@ void BM_PortReceiveLatency(benchmark::State& state) {
         samplesUs.push_back(std::chrono::duration<double, std::micro>(arrival - sent).count());
     }
     port.Close();
-    close(master);
-    close(slave);
     if (samplesUs.empty()) return;
     std::sort(samplesUs.begin(), samplesUs.end());
     state.counters["median_us"] = samplesUs[samplesUs.size() / 2];

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
-#include <pty.h>
-#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +29,7 @@
 #include "gui/main_window.h"
 #include "gui/qt_event_loop.h"
 #include "gui/spin_box.h"
+#include "support/pty_pair.h"
 
 namespace voz::gui {
 namespace {
@@ -219,28 +218,10 @@ TEST_F(MainWindowTest, TemplatesMenuAppliesTheVillagePreset) {
     EXPECT_EQ(widget<SpinBox>("SE_AutoHeres")->value(), 60);
 }
 
-// A pseudo-terminal standing for the modem's line: what the window sends can be read here.
-struct Line {
-    int master = -1, slave = -1;
-    std::string path;
-    Line() {
-        char name[256] = {};
-        if (openpty(&master, &slave, name, nullptr, nullptr) == 0) path = name;
-    }
-    ~Line() {
-        close(master);
-        close(slave);
-    }
-    bool received(int waitMs) {
-        pollfd p{master, POLLIN, 0};
-        return poll(&p, 1, waitMs) > 0;
-    }
-};
-
 TEST_F(MainWindowTest, BadNumberShowsTheErrorAndSendsNothing) {
-    Line line;
-    ASSERT_FALSE(line.path.empty());
-    form.Port1.Settings().setPortName(line.path);
+    test::PtyPair line;
+    ASSERT_TRUE(line.ok());
+    form.Port1.Settings().setPortName(line.path());
     auto* retries = widget<QLineEdit>("Edit5");
     retries->selectAll();
     QTest::keyClicks(retries, "x5");
@@ -249,8 +230,9 @@ TEST_F(MainWindowTest, BadNumberShowsTheErrorAndSendsNothing) {
     EXPECT_EQ(ui.messages()[0].text, "'x5' is not a valid integer value");
     EXPECT_EQ(ui.messages()[0].kind, UiServices::MessageKind::Error);
     EXPECT_FALSE(form.Timer1.Enabled());
-    EXPECT_FALSE(line.received(200));
-    EXPECT_TRUE(window.isEnabled());  // the window goes on
+    pollfd received{line.master(), POLLIN, 0};
+    EXPECT_EQ(poll(&received, 1, 200), 0);  // nothing reached the line
+    EXPECT_TRUE(window.isEnabled());        // the window goes on
 }
 
 TEST_F(MainWindowTest, RouteGridMenuRemembersTheRowAndOffersTheChannelEntries) {

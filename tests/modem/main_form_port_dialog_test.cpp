@@ -1,30 +1,13 @@
 #include "modem/main_form_port_dialog.h"
 
-#include <pty.h>
-#include <unistd.h>
-
 #include "form_fixture.h"
+#include "support/pty_pair.h"
 
 namespace voz {
 namespace {
 
-// A pseudo-terminal whose other end stands for the modem's serial line.
-struct Pty {
-    int master = -1;
-    int slave = -1;
-    std::string path;
-    Pty() {
-        char name[256] = {};
-        if (openpty(&master, &slave, name, nullptr, nullptr) == 0) path = name;
-    }
-    ~Pty() {
-        if (master >= 0) close(master);
-        if (slave >= 0) close(slave);
-    }
-};
-
 struct PortDialogFormTest : FormTest {
-    Pty line;
+    test::PtyPair line;
     std::function<void(TUartSettings_Form&)> user;
     MainFormPortDialog dialog{form, [this](TUartSettings_Form& f) { user(f); },
                               [] { return std::vector<std::string>{"ttyUSB0"}; }};
@@ -32,22 +15,22 @@ struct PortDialogFormTest : FormTest {
 };
 
 TEST_F(PortDialogFormTest, ConfirmedSettingsReopenThePort) {
-    ASSERT_FALSE(line.path.empty());
+    ASSERT_TRUE(line.ok());
     user = [this](TUartSettings_Form& f) {
         EXPECT_EQ(f.PortName.Items().front(), "ttyUSB0");
-        f.PortName.setText(line.path);
+        f.PortName.setText(line.path());
         f.BaudRate.setText("9600");
         f.Ok_Bt.click();
     };
     form.ToolButton3.click();
-    EXPECT_EQ(form.Port1.Settings().PortName(), line.path);
+    EXPECT_EQ(form.Port1.Settings().PortName(), line.path());
     EXPECT_EQ(form.Port1.Settings().BaudRate(), 9600);
     EXPECT_TRUE(form.Port1.Active());
 }
 
 TEST_F(PortDialogFormTest, CancelLeavesThePortAsItWas) {
     user = [this](TUartSettings_Form& f) {
-        f.PortName.setText(line.path);
+        f.PortName.setText(line.path());
         f.Cancel_Bt.click();
     };
     form.ToolButton3.click();

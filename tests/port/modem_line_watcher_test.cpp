@@ -1,6 +1,5 @@
 #include "port/modem_line_watcher.h"
 
-#include <pty.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -10,19 +9,18 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "support/pty_pair.h"
+
 namespace voz {
 namespace {
 
 TEST(ModemLineWatcher, DoesNotStartOnADriverThatCannotWaitForLines) {
-    int master = -1;
-    int slave = -1;
-    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    test::PtyPair pty;
+    ASSERT_TRUE(pty.ok());
     ModemLineWatcher watcher;
-    EXPECT_FALSE(watcher.start(slave, [] {}));
+    EXPECT_FALSE(watcher.start(pty.slave(), [] {}));
     EXPECT_FALSE(watcher.running());
     watcher.stop();
-    close(master);
-    close(slave);
 }
 
 // A wait step blocked in a read that only a signal ends; a handler installed with

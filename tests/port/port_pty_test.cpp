@@ -1,7 +1,6 @@
 // The real port over a pseudo-terminal: the test plays the device on the master side.
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 
 #include "port/port.h"
 #include "port/port_link.h"
+#include "support/pty_pair.h"
 
 namespace voz {
 namespace {
@@ -43,38 +43,30 @@ class Received {
 class PortOverPty : public testing::Test {
   protected:
     void SetUp() override {
-        char name[256] = {};
-        ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
-        slaveName = name;
-        port.Settings().setPortName(slaveName);
+        ASSERT_TRUE(pty.ok());
+        port.Settings().setPortName(pty.path());
         port.OnReceiveData = [this](const Bytes& d) { received.add(d); };
     }
-    void TearDown() override {
-        port.Close();
-        if (master >= 0) close(master);
-        close(slave);
-    }
+    void TearDown() override { port.Close(); }
 
     void writeMaster(const Bytes& data) {
-        ASSERT_EQ(write(master, data.data(), data.size()), static_cast<ssize_t>(data.size()));
+        ASSERT_EQ(write(pty.master(), data.data(), data.size()), static_cast<ssize_t>(data.size()));
     }
     Bytes readMaster(std::size_t size) {
         Bytes data;
         const auto deadline = std::chrono::steady_clock::now() + Patience;
         while (data.size() < size && std::chrono::steady_clock::now() < deadline) {
-            pollfd in{master, POLLIN, 0};
+            pollfd in{pty.master(), POLLIN, 0};
             if (poll(&in, 1, 100) <= 0) continue;
             char buffer[256];
-            const ssize_t n = read(master, buffer, sizeof buffer);
+            const ssize_t n = read(pty.master(), buffer, sizeof buffer);
             if (n <= 0) break;
             data.append(buffer, static_cast<std::size_t>(n));
         }
         return data;
     }
 
-    int master = -1;
-    int slave = -1;
-    std::string slaveName;
+    test::PtyPair pty;
     TPort port;
     Received received;
 };
@@ -107,7 +99,7 @@ TEST_F(PortOverPty, ReopenAppliesANewRate) {
     port.setActive(true);
     ASSERT_TRUE(port.Active());
     termios t{};
-    ASSERT_EQ(tcgetattr(slave, &t), 0);
+    ASSERT_EQ(tcgetattr(pty.slave(), &t), 0);
     EXPECT_EQ(cfgetospeed(&t), B57600);
     EXPECT_EQ(t.c_lflag & (ICANON | ECHO), 0u);
     writeMaster("after");
@@ -125,8 +117,7 @@ TEST_F(PortOverPty, AnyIntegerRateKeepsThePortWorking) {
 TEST_F(PortOverPty, DeviceVanishingEndsTheReaderQuietly) {
     port.setActive(true);
     ASSERT_TRUE(port.Active());
-    close(master);
-    master = -1;
+    pty.closeMaster();
     port.SendData("into the void");
     EXPECT_TRUE(port.Close());
     EXPECT_FALSE(port.Active());
@@ -136,7 +127,7 @@ TEST_F(PortOverPty, SecondOpenOfABusyDeviceFails) {
     port.setActive(true);
     ASSERT_TRUE(port.Active());
     TPort other;
-    other.Settings().setPortName(slaveName);
+    other.Settings().setPortName(pty.path());
     other.setActive(true);
     EXPECT_FALSE(other.Active());
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "base/number_text.h"
+#include "base/trim.h"
 #include "config/fe_root_section.h"
 #include "modem/address_list.h"
 #include "modem/main_form.h"
@@ -54,13 +55,6 @@ constexpr std::int32_t RadioConstantValue = 6358528;
 constexpr std::string_view DefaultRoute{"\x00\x01\x01", 3};
 // Route entries from this relay count on stand for "no route".
 constexpr int NoRouteCount = 253;
-
-std::string trimBlanks(std::string_view text) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ') ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
-    return std::string(text.substr(begin, end - begin));
-}
 
 std::uint8_t low8(std::int64_t value) {
     return static_cast<std::uint8_t>(value & 0xFF);

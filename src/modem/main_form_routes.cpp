@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/number_text.h"
+#include "base/trim.h"
 #include "modem/address_list.h"
 #include "modem/main_form.h"
 
@@ -17,13 +18,6 @@ constexpr std::uint32_t PathWaitPerAddressMs = 700;
 
 constexpr std::string_view SearchEndText = "поиск окончен";
 constexpr std::string_view PathSetText = "Установка пути выполнена";
-
-std::string trimBlanks(std::string_view text) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ') ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
-    return std::string(text.substr(begin, end - begin));
-}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "modem/protocol_ascii.h"
 
+#include "base/bytes.h"
+
 namespace voz {
 
 namespace {
@@ -19,8 +21,8 @@ std::uint8_t FrameSum(std::string_view bytes) {
 }
 
 std::string ByteToHex(std::uint8_t b) {
-    constexpr char digits[] = "0123456789ABCDEF";
-    return {digits[b >> 4], digits[b & 0x0F]};
+    const char c = static_cast<char>(b);
+    return toHex({&c, 1});
 }
 
 void TProtocol_Ascii::PutString(std::string_view chunk) {

@@ -15,4 +15,10 @@ bool setCustomBaudRate(int fd, std::uint32_t rate) {
     return ioctl(fd, TCSETS2, &tio) == 0;
 }
 
+std::optional<std::uint32_t> customBaudRate(int fd) {
+    termios2 tio{};
+    if (ioctl(fd, TCGETS2, &tio) != 0) return std::nullopt;
+    return tio.c_ospeed;
+}
+
 }  // namespace voz

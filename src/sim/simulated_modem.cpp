@@ -17,7 +17,7 @@
 #include <system_error>
 
 #include "modem/protocol_ascii.h"
-#include "sim/pty_line_speed.h"
+#include "port/linux_baud_rate.h"
 
 namespace voz::sim {
 
@@ -113,7 +113,7 @@ class SimulatedModem::Worker {
         const ssize_t n = read(masterFd_, buf, sizeof buf);
         if (n <= 0) return;
         const Bytes chunk(buf, static_cast<std::size_t>(n));
-        const unsigned speed = ptyLineSpeed(masterFd_).value_or(0);
+        const unsigned speed = customBaudRate(masterFd_).value_or(0);
         if (speed != line_.baud) {
             // At another speed the modem hears only noise.
             codec_.Reset();

@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "base/trim.h"
 #include "cli/commands.h"
 #include "cli/offline_form.h"
 #include "config/fe_stream.h"
@@ -236,12 +237,6 @@ void openChannel(const PortOptions& o, int route) {
                 [&] { return statusIs(session, "OK"); });
 }
 
-std::string trimmed(const std::string& text) {
-    const auto begin = text.find_first_not_of(' ');
-    if (begin == std::string::npos) return {};
-    return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-}
-
 void search(const PortOptions& o, int from, int to, std::optional<int> own, bool json) {
     ModemSession session(o.port, o.baud, false);
     TForm1& form = session.form();
@@ -251,7 +246,7 @@ void search(const PortOptions& o, int from, int to, std::optional<int> own, bool
     session.run([&] { form.Button3.click(); }, [&] { return statusIs(session, "поиск окончен"); });
     Json found = Json::array();
     for (const ListView::Item& item : form.LV_Neighbours.Items()) {
-        const std::string path = trimmed(item.Caption);
+        const std::string path = trimBlanks(item.Caption);
         const int ms = std::stoi(item.SubItems.at(0));
         if (json)
             found.push_back({{"path", path}, {"time_ms", ms}});

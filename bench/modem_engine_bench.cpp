@@ -129,7 +129,7 @@ void runOperation(benchmark::State& state, bool write) {
         idealMs += line.ms() + StepDelayMs * steps;
         idealOnPtyMs += line.ms() - line.requestMs() + StepDelayMs * steps;
         state.counters["requests"] = line.requests();
-        loop.runUntil([&] { return !form.Timer1.Enabled(); }, Patience);  // port closed
+        loop.runUntil([&] { return !form.Engine.Timer1.Enabled(); }, Patience);  // port closed
     }
     form.StatusBar1.unsubscribe(subscription);
     const double n = static_cast<double>(state.iterations());

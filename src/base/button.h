@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "base/control.h"
+#include "base/signal.h"
 
 namespace voz {
 
@@ -18,10 +18,10 @@ class Button : public Control {
 
     // What the view calls when the user presses the button; a disabled button does nothing.
     void click() {
-        if (Enabled() && OnClick) OnClick();
+        if (Enabled()) OnClick();
     }
 
-    std::function<void()> OnClick;
+    Signal<> OnClick;
 
   private:
     std::string caption_;

@@ -33,9 +33,7 @@ void Timer::schedule() {
     unschedule();
     // A zero interval never fires, as with a system timer.
     if (interval_ == 0) return;
-    id_ = loop_.startTimer(interval_, [this] {
-        if (OnTimer) OnTimer();
-    });
+    id_ = loop_.startTimer(interval_, [this] { OnTimer(); });
 }
 
 void Timer::unschedule() {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "base/event_loop.h"
+#include "base/signal.h"
 
 namespace voz {
 
@@ -23,7 +24,8 @@ class Timer {
     // Starts the countdown anew (disable and enable again).
     void restart();
 
-    std::function<void()> OnTimer;
+    // Every listener, on every tick.
+    Signal<> OnTimer;
 
   private:
     void schedule();

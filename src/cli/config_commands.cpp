@@ -7,8 +7,7 @@
 #include "base/number_text.h"
 #include "cli/commands.h"
 #include "cli/configuration_fields.h"
-#include "cli/offline_form.h"
-#include "modem/main_form.h"
+#include "modem/modem_configuration.h"
 
 namespace voz::cli {
 namespace {
@@ -31,10 +30,32 @@ std::string plain(const std::string& key, const Json& value) {
     return value.dump();
 }
 
+// A file that is no configuration ends the command with `exitCode`; one that lacks
+// sections is read with a warning.
+ModemConfiguration load(const std::string& path, int exitCode) {
+    const LoadedConfiguration loaded = loadConfigurationFile(path);
+    if (!loaded.ok()) {
+        std::cerr << path << ": " << loaded.message << '\n';
+        throw CLI::RuntimeError(exitCode);
+    }
+    if (loaded.status == LoadedConfiguration::Status::Partial)
+        std::cerr << path << ": " << loaded.message << '\n';
+    return loaded.configuration;
+}
+
+void save(const std::string& path, const ModemConfiguration& configuration) {
+    std::string error;
+    try {
+        if (saveConfigurationFile(path, encodeImage(configuration), error)) return;
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    std::cerr << path << ": " << error << '\n';
+    throw CLI::RuntimeError(1);
+}
+
 void show(const std::string& path, bool json) {
-    OfflineForm offline;
-    offline.load(path, 1);
-    const Json fields = readConfigurationFields(offline.form);
+    const Json fields = configurationFields(load(path, 1));
     if (json) {
         std::cout << fields.dump(2) << '\n';
         return;
@@ -44,34 +65,29 @@ void show(const std::string& path, bool json) {
 }
 
 void create(const std::string& preset, const std::string& out) {
-    OfflineForm offline;
-    if (preset == "village") offline.form.ApplyVillagePreset();
-    offline.save(out);
+    save(out, preset == "village" ? villagePreset({}) : ModemConfiguration{});
 }
 
-void edit(const std::string& path, const std::vector<std::string>& settings, std::string out) {
-    OfflineForm offline;
-    offline.load(path, 1);
+void edit(const std::string& path, const std::vector<std::string>& settings,
+          const std::string& out) {
+    ModemConfiguration configuration = load(path, 1);
     for (const std::string& setting : settings) {
         const auto eq = setting.find('=');
         const std::string key = setting.substr(0, eq);
         try {
             if (eq == std::string::npos) throw std::invalid_argument("expected KEY=VALUE");
-            setConfigurationField(offline.form, key, setting.substr(eq + 1));
+            setConfigurationField(configuration, key, setting.substr(eq + 1));
         } catch (const std::invalid_argument& e) {
             std::cerr << key << ": " << e.what() << '\n';
             throw CLI::RuntimeError(1);
         }
     }
-    offline.save(out.empty() ? path : out);
+    save(out, configuration);
 }
 
 void diff(const std::string& a, const std::string& b, bool json) {
-    OfflineForm first, second;
-    first.load(a, DiffTrouble);
-    second.load(b, DiffTrouble);
-    const Json left = readConfigurationFields(first.form);
-    const Json right = readConfigurationFields(second.form);
+    const Json left = configurationFields(load(a, DiffTrouble));
+    const Json right = configurationFields(load(b, DiffTrouble));
     Json differences = Json::object();
     for (const auto& [key, value] : left.items())
         if (value != right[key]) differences[key] = {{"a", value}, {"b", right[key]}};
@@ -112,8 +128,15 @@ void addConfigCommands(CLI::App& app) {
     editCmd->add_option("FILE", file, "Configuration file (.voz)")->required();
     editCmd->add_option("--set", settings, "KEY=VALUE; keys: " + keys + " (routes as \"3 7 12;5\")")
         ->required();
-    editCmd->add_option("-o,--output", out, "Write here instead of FILE");
-    editCmd->callback([] { edit(file, settings, out); });
+    auto* output = editCmd->add_option("-o,--output", out, "Write here instead of FILE");
+    editCmd->callback([output] {
+        // An empty name given on purpose must not fall back to overwriting FILE.
+        if (output->count() > 0 && out.empty()) {
+            std::cerr << "-o: the output file name is empty\n";
+            throw CLI::RuntimeError(1);
+        }
+        edit(file, settings, output->count() > 0 ? out : file);
+    });
 
     auto* diffCmd = app.add_subcommand(
         "diff", "Fields that differ between two configuration files (exit 1 when they differ)");

@@ -6,17 +6,19 @@
 #include <stdexcept>
 
 #include "base/number_text.h"
-#include "modem/main_form.h"
+#include "modem/address_list.h"
+#include "modem/configuration_choices.h"
 
 namespace voz::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using Config = ModemConfiguration;
 
 struct Field {
     std::string key;
-    std::function<Json(const TForm1&)> get;
-    std::function<void(TForm1&, const std::string&)> set;
+    std::function<Json(const Config&)> get;
+    std::function<void(Config&, const std::string&)> set;
 };
 
 [[noreturn]] void reject(const std::string& reason) {
@@ -35,41 +37,23 @@ std::int32_t integerIn(const std::string& value, std::int32_t min, std::int32_t 
     return number;
 }
 
-// A typed number shows as a number; anything else (the window takes any text) as text.
-Json numberOrText(const std::string& text) {
-    try {
-        return StrToInt(text);
-    } catch (const ConversionError&) {
-        return text;
-    }
-}
-
-Field numberText(std::string key, Edit TForm1::*edit, std::int32_t min, std::int32_t max) {
-    return {std::move(key), [edit](const TForm1& f) { return numberOrText((f.*edit).Text()); },
-            [edit, min, max](TForm1& f, const std::string& value) {
-                (f.*edit).setText(std::to_string(integerIn(value, min, max)));
+template <typename T>
+Field number(std::string key, T Config::*member, std::int32_t min, std::int32_t max) {
+    return {std::move(key), [member](const Config& c) { return Json(c.*member); },
+            [member, min, max](Config& c, const std::string& value) {
+                c.*member = static_cast<T>(integerIn(value, min, max));
             }};
 }
 
-Field spin(std::string key, SpinEdit TForm1::*spin) {
-    return {std::move(key), [spin](const TForm1& f) { return (f.*spin).IntValue(); },
-            [spin](TForm1& f, const std::string& value) {
-                const SpinEdit& s = f.*spin;
-                (f.*spin).setValue(integerIn(value, static_cast<std::int32_t>(s.MinValue()),
-                                             static_cast<std::int32_t>(s.MaxValue())));
-            }};
+bool truth(const std::string& value) {
+    if (value == "true" || value == "1" || value == "on" || value == "yes") return true;
+    if (value == "false" || value == "0" || value == "off" || value == "no") return false;
+    reject("must be true or false");
 }
 
-Field check(std::string key, CheckBox TForm1::*box) {
-    return {std::move(key), [box](const TForm1& f) { return (f.*box).Checked(); },
-            [box](TForm1& f, const std::string& value) {
-                if (value == "true" || value == "1" || value == "on" || value == "yes")
-                    (f.*box).setChecked(true);
-                else if (value == "false" || value == "0" || value == "off" || value == "no")
-                    (f.*box).setChecked(false);
-                else
-                    reject("must be true or false");
-            }};
+Field radioSwitch(std::string key, bool RadioSettings::*member) {
+    return {std::move(key), [member](const Config& c) { return Json(c.radio.*member); },
+            [member](Config& c, const std::string& value) { c.radio.*member = truth(value); }};
 }
 
 std::string choiceList(const std::vector<Json>& values) {
@@ -81,18 +65,19 @@ std::string choiceList(const std::vector<Json>& values) {
     return list;
 }
 
-// A radio group whose items stand for the given values.
-Field choice(std::string key, RadioGroup TForm1::*group, std::vector<Json> values) {
+// An index into `values`; -1 shows as null.
+Field choice(std::string key, std::function<int&(Config&)> index, std::vector<Json> values) {
     return {std::move(key),
-            [group, values](const TForm1& f) {
-                const int i = (f.*group).ItemIndex();
-                return i < 0 ? Json() : values[i];
+            [index, values](const Config& c) {
+                Config copy = c;
+                const int i = index(copy);
+                return i < 0 || i >= static_cast<int>(values.size()) ? Json() : values[i];
             },
-            [group, values](TForm1& f, const std::string& value) {
+            [index, values](Config& c, const std::string& value) {
                 for (std::size_t i = 0; i < values.size(); ++i) {
                     const Json& v = values[i];
                     if ((v.is_string() ? v.get<std::string>() : v.dump()) == value) {
-                        (f.*group).setItemIndex(static_cast<int>(i));
+                        index(c) = static_cast<int>(i);
                         return;
                     }
                 }
@@ -100,77 +85,76 @@ Field choice(std::string key, RadioGroup TForm1::*group, std::vector<Json> value
             }};
 }
 
-// A radio group shown and set by the text of its items.
-Field itemText(std::string key, RadioGroup TForm1::*group) {
-    return {std::move(key),
-            [group](const TForm1& f) {
-                const int i = (f.*group).ItemIndex();
-                return i < 0 ? Json() : Json((f.*group).Items()[i]);
-            },
-            [group](TForm1& f, const std::string& value) {
-                const auto& items = (f.*group).Items();
-                const auto it = std::find(items.begin(), items.end(), value);
-                if (it == items.end())
-                    reject("must be one of " +
-                           choiceList(std::vector<Json>(items.begin(), items.end())));
-                (f.*group).setItemIndex(static_cast<int>(it - items.begin()));
-            }};
+template <std::size_t N>
+std::vector<Json> texts(const std::array<std::string_view, N>& items) {
+    return {items.begin(), items.end()};
 }
 
-// A list-only combo box whose items are numbers.
-Field numberItem(std::string key, ComboBox TForm1::*box) {
-    return {std::move(key), [box](const TForm1& f) { return numberOrText((f.*box).Text()); },
-            [box](TForm1& f, const std::string& value) {
-                const auto& items = (f.*box).Items();
-                if (std::find(items.begin(), items.end(), value) == items.end())
-                    reject("must be one of " +
-                           choiceList(std::vector<Json>(items.begin(), items.end())));
-                (f.*box).setText(value);
-            }};
+std::vector<Json> numbers(const std::array<std::string_view, 4>& items) {
+    std::vector<Json> values;
+    for (const std::string_view item : items) values.emplace_back(StrToInt(item));
+    return values;
+}
+
+std::vector<Json> bitRates() {
+    std::vector<Json> values;
+    for (const RadioBitRate& rate : RadioBitRates) values.emplace_back(rate.bitsPerSecond);
+    return values;
+}
+
+Field band() {
+    std::vector<Json> values{433, 868, 915};
+    Field field = choice("band_mhz", [](Config& c) -> int& { return c.radio.band; }, values);
+    // Choosing a band puts its first frequency into the field, as in the window.
+    field.set = [set = field.set](Config& c, const std::string& value) {
+        set(c, value);
+        c.radio.setFrequencyMhz(RadioBands[c.radio.band].selectMhz);
+    };
+    return field;
 }
 
 Field frequency() {
-    // The block holds half kilohertz: four decimals say it all without binary noise.
     return {"frequency_mhz",
-            [](const TForm1& f) { return std::round(f.SE_Freq.Value() * 1e4) / 1e4; },
-            [](TForm1& f, const std::string& value) {
+            [](const Config& c) {
+                // The block holds half kilohertz: four decimals say it all.
+                return c.radio.band < 0 ? Json()
+                                        : Json(std::round(c.radio.frequencyMhz() * 1e4) / 1e4);
+            },
+            [](Config& c, const std::string& value) {
+                if (c.radio.band < 0) reject("select a band first");
                 double mhz = 0;
                 try {
                     mhz = StrToFloat(value);
                 } catch (const ConversionError& e) {
                     reject(e.what());
                 }
-                const SpinEdit& s = f.SE_Freq;
-                if (mhz < s.MinValue() || mhz > s.MaxValue())
-                    reject("must be from " + FloatToStrF(s.MinValue(), 3) + " to " +
-                           FloatToStrF(s.MaxValue(), 3) + " in the selected band");
-                f.SE_Freq.setValue(mhz);
+                const RadioBand& band = RadioBands[c.radio.band];
+                if (mhz < band.minMhz || mhz > band.maxMhz)
+                    reject("must be from " + FloatToStrF(band.minMhz, 3) + " to " +
+                           FloatToStrF(band.maxMhz, 3) + " in the selected band");
+                c.radio.setFrequencyMhz(mhz);
             }};
 }
 
 // Route texts separated by ";", each a list of addresses.
 Field routes() {
     return {"routes",
-            [](const TForm1& f) {
+            [](const Config& c) {
                 Json list = Json::array();
-                for (int row = 1; row <= f.SE_PathCount.IntValue(); ++row)
-                    list.push_back(f.SG.Cells(1, row));
+                for (const Bytes& route : c.routes) {
+                    std::string text = routeText(route);
+                    if (!text.empty()) text.pop_back();
+                    list.push_back(text);
+                }
                 return list;
             },
-            [](TForm1& f, const std::string& value) {
-                std::vector<std::string> texts;
+            [](Config& c, const std::string& value) {
+                std::vector<Bytes> parsed;
                 std::size_t start = 0;
                 for (;;) {
                     const std::size_t end = value.find(';', start);
-                    texts.push_back(value.substr(start, end - start));
-                    if (end == std::string::npos) break;
-                    start = end + 1;
-                }
-                if (texts.size() > static_cast<std::size_t>(TForm1::MaxRoutes))
-                    reject("at most " + std::to_string(TForm1::MaxRoutes) + " routes");
-                std::vector<std::string> shown;
-                for (const std::string& text : texts) {
-                    std::string route;
+                    const std::string text = value.substr(start, end - start);
+                    Bytes route;
                     std::size_t i = 0;
                     while (i < text.size()) {
                         if (text[i] == ' ' || text[i] == ',') {
@@ -179,52 +163,65 @@ Field routes() {
                         }
                         const std::size_t begin = i;
                         while (i < text.size() && text[i] != ' ' && text[i] != ',') ++i;
-                        const auto address = integerIn(text.substr(begin, i - begin), 0, 255);
-                        route += (route.empty() ? "" : " ") + std::to_string(address);
+                        route += static_cast<char>(integerIn(text.substr(begin, i - begin), 0, 255));
                     }
-                    shown.push_back(route);
+                    if (route.size() > Config::MaxRouteAddresses)
+                        reject("a route holds at most " +
+                               std::to_string(Config::MaxRouteAddresses) + " addresses");
+                    parsed.push_back(route);
+                    if (parsed.size() > Config::MaxRoutes)
+                        reject("at most " + std::to_string(Config::MaxRoutes) + " routes");
+                    if (end == std::string::npos) break;
+                    start = end + 1;
                 }
-                f.SE_PathCount.setValue(static_cast<double>(shown.size()));
-                for (std::size_t i = 0; i < shown.size(); ++i)
-                    f.SG.setCell(1, static_cast<int>(i) + 1, shown[i]);
+                c.routes = std::move(parsed);
+            }};
+}
+
+Field timeOut(std::string key, std::size_t i) {
+    return {std::move(key), [i](const Config& c) { return Json(c.timeOuts[i]); },
+            [i](Config& c, const std::string& value) {
+                c.timeOuts[i] = static_cast<std::uint8_t>(integerIn(value, 0, 255));
             }};
 }
 
 const std::vector<Field>& fields() {
     static const std::vector<Field> table = {
-        {"terminal_baud", [](const TForm1& f) { return numberOrText(f.CB_TerminalBR.Text()); },
-         [](TForm1& f, const std::string& value) {
-             f.CB_TerminalBR.setText(std::to_string(integerIn(value, 1, 691200)));
-         }},
-        numberText("interface_address", &TForm1::E_IntfNetID, 0, 254),
-        numberText("radio_address", &TForm1::E_RadioNetID, 0, 254),
-        numberText("retry_count", &TForm1::Edit5, 0, 255),
-        choice("band_mhz", &TForm1::RG_BAND, {433, 868, 915}),
+        number("terminal_baud", &Config::terminalBaud, 1, 691200),
+        number("interface_address", &Config::interfaceAddress, 0, 254),
+        number("radio_address", &Config::radioAddress, 0, 254),
+        number("retry_count", &Config::retryCount, 0, 255),
+        band(),
         frequency(),
-        choice("bandwidth_khz", &TForm1::RG_BandWidth, {200, 600}),
-        choice("prefilter_stair_percent", &TForm1::RG_Stair, {10, 20}),
-        check("tx_prefilter", &TForm1::CB_TransmitPreFilter),
-        check("modulation", &TForm1::CB_Modulation),
-        check("iq_amplifier", &TForm1::CB_IQ_Amplify),
-        {"deviation_khz", [](const TForm1& f) { return numberOrText(f.CB_FreqDeviation.Text()); },
-         [](TForm1& f, const std::string& value) {
-             f.CB_FreqDeviation.setText(std::to_string(integerIn(value, 0, 255)));
+        choice("bandwidth_khz", [](Config& c) -> int& { return c.radio.bandwidth; }, {200, 600}),
+        choice("prefilter_stair_percent", [](Config& c) -> int& { return c.radio.stair; },
+               {10, 20}),
+        radioSwitch("tx_prefilter", &RadioSettings::txPrefilter),
+        radioSwitch("modulation", &RadioSettings::modulation),
+        radioSwitch("iq_amplifier", &RadioSettings::iqAmplify),
+        {"deviation_khz", [](const Config& c) { return Json(c.radio.deviationKhz); },
+         [](Config& c, const std::string& value) {
+             c.radio.deviationKhz = static_cast<std::uint8_t>(integerIn(value, 0, 255));
          }},
-        numberItem("radio_bitrate", &TForm1::CB_RadioBR),
-        numberItem("output_power_dbm", &TForm1::CB_OutPower),
-        choice("receive_mode", &TForm1::RG_ReceiveMode, {"A", "B"}),
-        check("bb_filter_regulation", &TForm1::CB_BBFilter_Regulation),
-        choice("bb_regulation_every_minute", &TForm1::RG_BBRegulation_Duration, {false, true}),
-        spin("auto_reset", &TForm1::SE_AutoHeres),
-        spin("pkt_end", &TForm1::RzSpinEdit1),
-        spin("t_rsend", &TForm1::RzSpinEdit2),
-        spin("t_rx_tx", &TForm1::RzSpinEdit3),
-        spin("min_t_pkt", &TForm1::RzSpinEdit4),
-        spin("t_byte_to_byte", &TForm1::RzSpinEdit6),
-        spin("t_rx_before_tx", &TForm1::RzSpinEdit8),
-        itemText("modem_mode", &TForm1::RG_ModemMode),
-        spin("eeprom_pages", &TForm1::SE_EEPROM),
-        itemText("term_mode", &TForm1::RG_TermMode),
+        choice("radio_bitrate", [](Config& c) -> int& { return c.radio.bitRate; }, bitRates()),
+        choice("output_power_dbm", [](Config& c) -> int& { return c.radio.outputPower; },
+               numbers(OutputPowerItems)),
+        choice("receive_mode", [](Config& c) -> int& { return c.radio.receiveMode; },
+               {"A", "B"}),
+        radioSwitch("bb_filter_regulation", &RadioSettings::bbFilterRegulation),
+        choice("bb_regulation_every_minute",
+               [](Config& c) -> int& { return c.radio.bbRegulationDuration; }, {false, true}),
+        number("auto_reset", &Config::autoReset, 0, 255),
+        timeOut("pkt_end", 0),
+        timeOut("t_rsend", 1),
+        timeOut("t_rx_tx", 2),
+        timeOut("min_t_pkt", 3),
+        timeOut("t_byte_to_byte", 4),
+        timeOut("t_rx_before_tx", 5),
+        choice("modem_mode", [](Config& c) -> int& { return c.modemMode; },
+               texts(ModemModeItems)),
+        number("eeprom_pages", &Config::memoryPages, 0, 255),
+        choice("term_mode", [](Config& c) -> int& { return c.termMode; }, texts(TermModeItems)),
         routes(),
     };
     return table;
@@ -232,18 +229,21 @@ const std::vector<Field>& fields() {
 
 }  // namespace
 
-Json readConfigurationFields(const TForm1& form) {
+Json configurationFields(const ModemConfiguration& configuration) {
     Json shown = Json::object();
-    for (const Field& field : fields()) shown[field.key] = field.get(form);
+    for (const Field& field : fields()) shown[field.key] = field.get(configuration);
     return shown;
 }
 
-void setConfigurationField(TForm1& form, std::string_view key, std::string_view value) {
+void setConfigurationField(ModemConfiguration& configuration, std::string_view key,
+                           std::string_view value) {
     const auto& table = fields();
     const auto field =
         std::find_if(table.begin(), table.end(), [key](const Field& f) { return f.key == key; });
     if (field == table.end()) reject("unknown key");
-    field->set(form, std::string(value));
+    ModemConfiguration changed = configuration;
+    field->set(changed, std::string(value));
+    configuration = std::move(changed);
 }
 
 std::vector<std::string> configurationFieldKeys() {

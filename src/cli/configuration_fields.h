@@ -5,20 +5,18 @@
 #include <string_view>
 #include <vector>
 
-namespace voz {
-class TForm1;
-}
+#include "modem/modem_configuration.h"
 
 namespace voz::cli {
 
-// The modem configuration as the main window shows it, one value per key, in a fixed
-// order. Numbers are numbers, switches booleans, choices without a selection null.
-nlohmann::ordered_json readConfigurationFields(const TForm1& form);
+// The modem configuration one value per key, in the window's order. Numbers are numbers,
+// switches booleans, choices without a selection null.
+nlohmann::ordered_json configurationFields(const ModemConfiguration& configuration);
 
-// Sets one field the way the user would in the window. Throws std::invalid_argument with
-// the reason for an unknown key or a value the field does not take; the form is then
-// unchanged.
-void setConfigurationField(TForm1& form, std::string_view key, std::string_view value);
+// Sets one field as the window would. Throws std::invalid_argument with the reason for an
+// unknown key or a value the field does not take; the configuration is then unchanged.
+void setConfigurationField(ModemConfiguration& configuration, std::string_view key,
+                           std::string_view value);
 
 // Every key, in display order.
 std::vector<std::string> configurationFieldKeys();

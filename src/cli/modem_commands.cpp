@@ -11,10 +11,15 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "base/realtime_event_loop.h"
+#include "base/signal.h"
 #include "base/trim.h"
 #include "cli/commands.h"
-#include "cli/offline_form.h"
 #include "config/fe_stream.h"
+#include "modem/address_list.h"
+#include "modem/modem_configuration.h"
+#include "modem/modem_engine.h"
+#include "port/port.h"
 
 namespace voz::cli {
 namespace {
@@ -24,9 +29,6 @@ using Json = nlohmann::ordered_json;
 constexpr int Failed = 1;
 // Longer than any operation can take: the engine always ends by itself.
 constexpr std::uint32_t OperationLimitMs = 60 * 60 * 1000;
-constexpr std::string_view NoBaudText = "Error determinating Baud";
-constexpr std::string_view DetectedPrefix = "Скорость=";
-constexpr std::string_view VersionPrefix = "Версия: ";
 
 [[noreturn]] void fail(const std::string& reason) {
     std::cerr << reason << '\n';
@@ -37,11 +39,10 @@ constexpr std::string_view VersionPrefix = "Версия: ";
 // text otherwise.
 class ProgressPrinter {
   public:
-    explicit ProgressPrinter(const StatusBar& status)
-        : status_(status), terminal_(isatty(STDERR_FILENO) == 1) {}
+    ProgressPrinter() : terminal_(isatty(STDERR_FILENO) == 1) {}
+    ~ProgressPrinter() { endBar(); }
 
-    void show() {
-        const std::string& text = status_.SimpleText();
+    void show(const std::string& text) {
         if (text.empty() || text == last_) return;
         last_ = text;
         const std::optional<int> percent = percentOf(text);
@@ -80,56 +81,69 @@ class ProgressPrinter {
         return std::nullopt;
     }
 
-    const StatusBar& status_;
     bool terminal_;
     bool barShown_ = false;
     std::string last_;
 };
 
-// One modem operation of the main form, run headless on PORT.
+// The modem engine on one port, headless on the real-time loop.
 class ModemSession {
   public:
     ModemSession(const std::string& port, std::optional<int> baud, bool remote) : port_(port) {
-        TForm1& form = offline_.form;
-        form.Port1.Settings().setPortName(port);
-        if (baud) form.Port1.Settings().setBaudRate(*baud);
-        form.CheckBox1.setChecked(remote);
-        // The engine would only report a silent line: say at once that there is none.
-        if (!form.Port1.Open()) fail(port + ": cannot open the port");
+        serial_.Settings().setPortName(port);
+        if (baud) serial_.Settings().setBaudRate(*baud);
+        engine_.setRemote(remote);
     }
 
-    TForm1& form() { return offline_.form; }
-    OfflineForm& offline() { return offline_; }
-    const std::string& status() const { return offline_.form.StatusBar1.SimpleText(); }
+    ModemEngine& engine() { return engine_; }
+    TPort& port() { return serial_; }
 
-    // Starts the operation with a tool button or handler and runs the loop until the engine
-    // is idle again; exits with the last status text unless `succeeded` says otherwise.
-    void run(const std::function<void()>& start, const std::function<bool()>& succeeded) {
-        TForm1& form = offline_.form;
-        ProgressPrinter progress(form.StatusBar1);
-        const auto subscription = form.StatusBar1.subscribe([&] { progress.show(); });
-        const std::size_t messagesBefore = offline_.ui.messages().size();
+    // Starts an operation and runs the loop until it finishes; a failure exits with the
+    // result's text.
+    ModemResult run(const std::function<void()>& start) {
+        ProgressPrinter printer;
+        std::optional<ModemResult> result;
+        Subscription<const std::string&> shown(engine_.progress,
+                                               [&](const std::string& text) { printer.show(text); });
+        Subscription<const ModemResult&> ended(engine_.finished,
+                                               [&](const ModemResult& r) { result = r; });
         start();
-        const bool ended = offline_.loop.runUntil(
-            [&] { return !form.Timer1.Enabled() || status() == NoBaudText; }, OperationLimitMs);
-        form.StatusBar1.unsubscribe(subscription);
-        progress.endBar();
-        if (offline_.ui.messages().size() > messagesBefore)
-            fail(offline_.ui.messages().back().text);
-        if (!ended) fail(port_ + ": the operation did not end");
-        if (!succeeded()) fail(status().empty() ? "failed" : status());
+        loop_.runUntil([&] { return result.has_value(); }, OperationLimitMs);
+        printer.endBar();
+        serial_.Close();
+        if (!result) fail(port_ + ": the operation did not end");
+        if (!result->ok()) fail(result->text.empty() ? "failed" : result->text);
+        if (!result->text.empty()) std::cerr << result->text << '\n';
+        return *result;
     }
 
   private:
     std::string port_;
-    OfflineForm offline_;
+    RealTimeEventLoop loop_;
+    TPort serial_;
+    ModemEngine engine_{loop_, serial_};
 };
 
-bool statusIs(ModemSession& session, std::string_view text) {
-    return session.status() == text;
+// A configuration file that can be written to a modem; partial ones only when forced.
+ModemConfiguration loadForWriting(const std::string& path, bool force) {
+    const LoadedConfiguration loaded = loadConfigurationFile(path);
+    if (!loaded.ok()) fail(path + ": " + loaded.message);
+    if (loaded.status == LoadedConfiguration::Status::Partial) {
+        if (!force) fail(path + ": " + loaded.message + " (--force writes it all the same)");
+        std::cerr << path << ": " << loaded.message << '\n';
+    }
+    return loaded.configuration;
 }
 
-void saveRaw(const std::string& path, const Bytes& bytes) {
+Bytes encodeOrFail(const ModemConfiguration& configuration) {
+    try {
+        return encodeImage(configuration);
+    } catch (const std::exception& e) {
+        fail(e.what());
+    }
+}
+
+void saveOrFail(const std::string& path, std::string_view bytes) {
     std::string error;
     if (!WriteFileAtomically(path, bytes, error)) fail(path + ": " + error);
 }
@@ -155,37 +169,28 @@ CLI::App* addPortOptions(CLI::App* cmd, PortOptions& o, PortUse use) {
 
 void detect(const PortOptions& o, bool json) {
     ModemSession session(o.port, std::nullopt, false);
-    TForm1& form = session.form();
-    session.run([&] { form.ToolButton4.click(); },
-                [&] { return session.status().rfind(DetectedPrefix, 0) == 0; });
-    const int baud = form.Port1.Settings().BaudRate();
-    const std::string version = form.ST_Version.Caption().substr(VersionPrefix.size());
+    const ModemResult result = session.run([&] { session.engine().detect(); });
     if (json)
-        std::cout << Json{{"baud", baud}, {"version", version}}.dump() << '\n';
+        std::cout << Json{{"baud", result.baudRate}, {"version", result.version}}.dump() << '\n';
     else
-        std::cout << baud << " bit/s, version " << version << '\n';
+        std::cout << result.baudRate << " bit/s, version " << result.version << '\n';
 }
 
 void readModem(const PortOptions& o, std::optional<int> pages, const std::string& out,
                const std::string& raw) {
     ModemSession session(o.port, o.baud, o.remote);
-    TForm1& form = session.form();
-    if (pages) form.SE_EEPROM.setValue(*pages);
-    session.run([&] { form.ToolButton2.click(); }, [&] { return statusIs(session, "Read OK"); });
-    if (!raw.empty()) saveRaw(raw, form.ReadImage);
-    session.offline().save(out);
+    const ModemResult result = session.run([&] { session.engine().read(pages.value_or(0)); });
+    const DecodedConfiguration decoded = decodeImage(result.image);
+    if (!decoded.rootLoaded)
+        std::cerr << "The modem's memory holds no configuration image: defaults are saved\n";
+    if (!raw.empty()) saveOrFail(raw, result.image);
+    saveOrFail(out, encodeOrFail(decoded.configuration));
 }
 
-// Reads the modem back and compares it with the image just written.
-void verify(ModemSession& session) {
-    TForm1& form = session.form();
-    const Bytes written = form.WriteImage;
-    // Read at least as far as the image goes.
-    const auto bytes = static_cast<std::int64_t>(written.size());
-    if (bytes > form.ReadSize())
-        form.SE_EEPROM.setValue(static_cast<double>((bytes - 511 + 255) / 256));
-    session.run([&] { form.ToolButton2.click(); }, [&] { return statusIs(session, "Read OK"); });
-    const Bytes& read = form.ReadImage;
+// Reads back what was just written and compares.
+void verify(ModemSession& session, const Bytes& written) {
+    const auto count = static_cast<std::int32_t>(written.size());
+    const Bytes read = session.run([&] { session.engine().readBytes(count); }).image;
     std::vector<std::size_t> differing;
     for (std::size_t i = 0; i < written.size(); ++i)
         if (i >= read.size() || read[i] != written[i]) differing.push_back(i);
@@ -202,56 +207,53 @@ void verify(ModemSession& session) {
          list);
 }
 
-void writeModem(const PortOptions& o, const std::string& file, bool check) {
+void writeModem(const PortOptions& o, const std::string& file, bool check, bool force) {
+    const Bytes image = encodeOrFail(loadForWriting(file, force));
     ModemSession session(o.port, o.baud, o.remote);
-    session.offline().load(file, Failed);
-    TForm1& form = session.form();
-    session.run([&] { form.ToolButton1.click(); }, [&] { return statusIs(session, "Write OK"); });
-    if (check) verify(session);
+    session.run([&] { session.engine().write(image); });
+    if (check) verify(session, image);
 }
 
 void resetModem(const PortOptions& o) {
     ModemSession session(o.port, o.baud, false);
-    // An answered reset leaves no text; silence or a refusal leaves its own.
-    session.run([&] { session.form().ToolButton5.click(); },
-                [&] { return session.status().empty(); });
+    session.run([&] { session.engine().reset(); });
+}
+
+Bytes addressesOf(int own, const std::vector<std::string>& path) {
+    std::string text = std::to_string(own);
+    for (const std::string& address : path) text += " " + address;
+    try {
+        return ParseAddressList(text + " ");
+    } catch (const std::exception& e) {
+        fail(e.what());
+    }
 }
 
 void setPath(const PortOptions& o, std::optional<int> own, const std::vector<std::string>& path) {
+    const Bytes addresses = addressesOf(own.value_or(1), path);
     ModemSession session(o.port, o.baud, false);
-    TForm1& form = session.form();
-    if (own) form.E_RadioNetID.setText(std::to_string(*own));
-    std::string text;
-    for (const std::string& address : path) text += (text.empty() ? "" : " ") + address;
-    form.E_CustomPath.setText(text);
-    session.run([&] { form.Button2.click(); },
-                [&] { return statusIs(session, "Установка пути выполнена"); });
+    session.run([&] { session.engine().setPath(addresses); });
 }
 
 void openChannel(const PortOptions& o, int route) {
     ModemSession session(o.port, o.baud, false);
-    TForm1& form = session.form();
-    // The menu acts on the grid row under the mouse; row 1 holds route 0.
-    form.SGContextPopup(route + 1);
-    session.run([&] { form.runGuarded([&] { form.OpenChannal1Click(); }); },
-                [&] { return statusIs(session, "OK"); });
+    session.run([&] { session.engine().openChannel(static_cast<std::uint8_t>(route)); });
 }
 
 void search(const PortOptions& o, int from, int to, std::optional<int> own, bool json) {
     ModemSession session(o.port, o.baud, false);
-    TForm1& form = session.form();
-    if (own) form.E_RadioNetID.setText(std::to_string(*own));
-    form.SE_SearchFrom.setValue(from);
-    form.SE_SearchTO.setValue(to);
-    session.run([&] { form.Button3.click(); }, [&] { return statusIs(session, "поиск окончен"); });
+    session.run([&] {
+        session.engine().search(static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
+                                static_cast<std::uint8_t>(own.value_or(1)));
+    });
     Json found = Json::array();
-    for (const ListView::Item& item : form.LV_Neighbours.Items()) {
-        const std::string path = trimBlanks(item.Caption);
-        const int ms = std::stoi(item.SubItems.at(0));
+    for (const FoundPath& path : session.engine().foundPaths()) {
+        const std::string route = trimBlanks(path.path);
+        const int ms = std::stoi(path.time);
         if (json)
-            found.push_back({{"path", path}, {"time_ms", ms}});
+            found.push_back({{"path", route}, {"time_ms", ms}});
         else
-            std::cout << path << '\t' << ms << " ms\n";
+            std::cout << route << '\t' << ms << " ms\n";
     }
     if (json) std::cout << found.dump(2) << '\n';
 }
@@ -260,7 +262,7 @@ void search(const PortOptions& o, int from, int to, std::optional<int> own, bool
 
 void addModemCommands(CLI::App& app) {
     static PortOptions port;
-    static bool json = false, check = false;
+    static bool json = false, check = false, force = false;
     static std::optional<int> pages, own;
     static std::string out, raw, file;
     static std::vector<std::string> path;
@@ -285,8 +287,9 @@ void addModemCommands(CLI::App& app) {
         addPortOptions(app.add_subcommand("write", "Write a configuration file into the modem"),
                        port, PortUse::LocalOrRemote);
     writeCmd->add_option("FILE", file, "Configuration file (.voz)")->required();
-    writeCmd->add_flag("--verify", check, "Read the modem back and compare");
-    writeCmd->callback([] { writeModem(port, file, check); });
+    writeCmd->add_flag("--verify", check, "Read the written bytes back and compare");
+    writeCmd->add_flag("--force", force, "Write a file that lacks some sections (defaults)");
+    writeCmd->callback([] { writeModem(port, file, check, force); });
 
     auto* resetCmd =
         addPortOptions(app.add_subcommand("reset", "Reset the modem"), port, PortUse::Local);

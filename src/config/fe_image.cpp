@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "config/fe_root_section.h"
 #include "config/fe_section.h"
 #include "config/fe_stream.h"
 
@@ -268,6 +269,14 @@ void IFESection::LoadFromStream(FEStream& stream, std::uint16_t expectedParent, 
                             static_cast<std::uint32_t>(rel + length));
         }
     }
+}
+
+bool RootBlockLoads(std::string_view image) {
+    if (image.size() < 2) return false;
+    const std::uint32_t length = WordAt(image, 0);
+    if (length < 4 || image.size() - 2 < length) return false;
+    const std::string_view block = image.substr(2, length);
+    return XorOf(block.substr(0, length - 1)) == byteAt(block, length - 1) && WordAt(block, 0) == 0;
 }
 
 }  // namespace voz

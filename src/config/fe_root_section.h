@@ -50,5 +50,8 @@ std::shared_ptr<IFERootSection> NewRootSection();
 std::shared_ptr<IFERootSection> OpenRootSection(FEStream* stream, bool Bind, bool OwnsStream);
 // A root loaded from an image held in memory.
 std::shared_ptr<IFERootSection> OpenRootSection(std::string_view image);
+// Whether the image starts with a root block that loads (length, parent and checksum
+// agree): without one, every byte string would load as an empty tree.
+bool RootBlockLoads(std::string_view image);
 
 }  // namespace voz

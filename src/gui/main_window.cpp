@@ -84,7 +84,6 @@ MainWindow::MainWindow(TForm1& form, SettingsStore& store, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-    form_.Timer2.OnTimer = lampTick_;
     settings_.Save(form_, form_.Port1.Settings(), placement());
 }
 
@@ -148,11 +147,7 @@ QWidget* MainWindow::buildToolBar() {
     lamps->setObjectName("UartLeds1");
     bar->addWidget(lamps);
     // Every lamp update of the form is shown right after it.
-    lampTick_ = form_.Timer2.OnTimer;
-    form_.Timer2.OnTimer = [tick = lampTick_, lamps] {
-        if (tick) tick();
-        lamps->refresh();
-    };
+    lampRefresh_ = Subscription<>(form_.Timer2.OnTimer, [lamps] { lamps->refresh(); });
     return bar;
 }
 

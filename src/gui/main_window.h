@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "base/settings_store.h"
+#include "base/signal.h"
 #include "modem/main_form.h"
 #include "modem/main_form_port_dialog.h"
 #include "modem/main_form_settings.h"
@@ -43,7 +44,7 @@ class MainWindow final : public QMainWindow {
     MainFormSettings settings_;
     MainFormPortDialog portDialog_;
     // The form's own lamp tick, which the strip's repaint follows.
-    std::function<void()> lampTick_;
+    Subscription<> lampRefresh_;  // the lamp strip repaints after each lamp tick
 };
 
 }  // namespace voz::gui

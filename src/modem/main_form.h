@@ -23,9 +23,11 @@
 #include "base/string_grid.h"
 #include "base/timer.h"
 #include "base/ui_services.h"
-#include "modem/protocol_ascii.h"
-#include "modem/radio_block.h"
+#include "modem/modem_configuration.h"
+#include "modem/modem_engine.h"
+#include "modem/radio_settings.h"
 #include "port/port.h"
+#include "port/port_link.h"
 #include "port/serial_backend.h"
 #include "port/uart_leds.h"
 
@@ -151,16 +153,15 @@ class TForm1 {
     void FormCreate();
 
     // ---- Radio register block
-    struct EncodedRadioBlock {
-        Bytes block;
-        const RadioBitRate& rate;  // gives RadioRateWord and TimeBase to the image
-    };
-    // Fields → 23-byte block. Selects the first bit rate or power when none is selected.
-    // Throws std::runtime_error when no band is selected: without one the frequency has no
-    // base and the block would tune the modem to a frequency nobody chose.
-    EncodedRadioBlock EncodeRadioBlock();
-    // Block → fields; a block that is not 23 bytes long shows RadioBlockDefaults.
-    void DecodeRadioBlock(std::string_view block);
+    // Fields -> settings. No band selected stays -1; no bit rate or power selected selects
+    // the first.
+    RadioSettings radioSettings();
+    // Settings -> fields.
+    void showRadioSettings(const RadioSettings& settings);
+    // Fields -> 23-byte block. Throws std::runtime_error when no band is selected.
+    EncodedRadioBlock EncodeRadioBlock() { return encodeRadioBlock(radioSettings()); }
+    // Block -> fields; a block that is not 23 bytes long shows RadioBlockDefaults.
+    void DecodeRadioBlock(std::string_view block) { showRadioSettings(decodeRadioBlock(block)); }
     // RG_BAND click: the frequency field's range and value for the selected band.
     void ApplyBand();
     // CB_RadioBR change: the unit labels of the time-out tab.
@@ -171,12 +172,16 @@ class TForm1 {
     // ---- Configuration image
     // SE_PathCount change: the grid gets one row per route and its numbers anew.
     void SE_PathCountChange();
-    // Fields → image. Throws ConversionError (or another std::exception) for a field that
-    // cannot be converted.
-    Bytes BuildImage();
-    // Image → fields. Never fails: what the image lacks takes its default.
-    void ApplyImage(std::string_view image);
-    // Menu "Templates" → "Поселок, 868 Mhz".
+    // Fields -> value. Throws ConversionError for a field that cannot be converted.
+    ModemConfiguration configuration();
+    // Value -> fields.
+    void showConfiguration(const ModemConfiguration& configuration);
+    // Fields -> image. Throws ConversionError (or another std::exception) for a field that
+    // cannot be converted or a value that cannot be stored.
+    Bytes BuildImage() { return encodeImage(configuration()); }
+    // Image -> fields. Never fails: what the image lacks takes its default.
+    void ApplyImage(std::string_view image) { showConfiguration(decodeImage(image).configuration); }
+    // Menu "Templates" -> "Поселок, 868 Mhz".
     void ApplyVillagePreset();
 
     // ---- Configuration files
@@ -191,63 +196,12 @@ class TForm1 {
     // its message and the action does not happen. Returns whether it completed.
     bool runGuarded(const std::function<void()>& action);
 
-    // ---- Command engine: its state, timers and port handlers are added here, with their
-    // definitions in main_form_engine*.cpp.
-    // One operation at a time, named by the command byte it sends.
-    enum : std::uint8_t {
-        OpIdle = 0,
-        OpDetect = 0x0A,
-        OpRead = 0x0B,
-        OpWrite = 0x0C,
-        OpSearchMode = 0x86,
-        OpSetPath = 0x8A,
-        OpOpenChannel = 0xBE,
-        OpProbe = 0xCA,
-    };
-    static constexpr std::array<std::int32_t, 10> BaudCandidates{300,  600,   1200,  2400,  4800,
-                                                                 9600, 19200, 38400, 57600, 115200};
-    static constexpr std::string_view NoAnswerText = "Нет ответа от устройства";
-
-    std::uint8_t OpCode = OpIdle;
-    // The next tick performs the next step; clear, a tick means the answer did not come.
-    bool StepPending = false;
-    std::uint8_t RetriesLeft = 0;
-    Bytes LastFrame;
-    std::uint64_t OpStart = 0;  // loop clock, ms
-    Bytes WriteImage;
-    std::int32_t WritePos = 1;  // 1-based
-    Bytes ReadImage;
-    std::int32_t BytesRead = 0;
-    std::int32_t BaudIndex = -1;
-    std::int32_t RemoteMode = 0;
-    std::int32_t SentFlag = 0;
-
-    // Route operations and the neighbour search.
-    std::string PathText;
-    // Not a byte: with 255 listed paths a byte level would wrap and the search never end.
-    std::int32_t SearchLevel = 0;
-    std::uint8_t SearchAddr = 1;
-    std::int32_t PopupRow = 0;
-
-    TProtocol_Ascii Protocol_Ascii1;
-    TUartLeds UartLeds1;
-    Timer Timer1;  // the engine's step and answer wait
-    Timer Timer2;  // the lamps
-
-    // Engine entry points (main_form_engine.cpp).
-    void Timer1Timer();
-    void Port1ReceiveData(const Bytes& chunk);
-    void Port1SendData(const Bytes& chunk);
-    Bytes BuildModemFrame(std::string_view request) const;
+    // ---- Modem operations: each handler reads the fields it needs and starts the engine.
     void ToolButton1Click();  // "Запись"
     void ToolButton2Click();  // "Чтение"
     void ToolButton4Click();  // "Определение скорости"
     void BitBtn1Click();      // "Reset"
     void CheckBox1Click();    // "Удаленный VOZ"
-    // Bytes a read fetches: SE_EEPROM pages of 256 plus 511.
-    std::int32_t ReadSize() const;
-
-    // Route operations (main_form_routes.cpp).
     void Button2Click();       // "Открыть" on the path page
     void Button7Click();       // "Открыть" on the configuration page
     void OpenChannal1Click();  // route grid menu "OpenChannal"
@@ -260,35 +214,27 @@ class TForm1 {
     void Button9Click();  // "Обновить"
     void Button4Click();
 
-  private:
-    void wireEngine();
-    // Sets the interval and starts the countdown anew, enabling the timer.
-    void restartTimer1(std::uint32_t ms);
-    void startOperation();
-    void setStatus(std::string text);
-    void send(const Bytes& frame);
-    void readStep();
-    void writeStep();
-    void detectStep();
-    void handleRefusal(std::uint8_t code);
-    void handleOk();
-    void routeStep();
-    void routeAnswer();
-    void sendPathRequest(const std::string& text);
-    void addRetry();
-    void probeStep();
-    void endSearch();
-    Bytes probeRoute(std::uint8_t own) const;
+    // The lamps: every frame anybody sends or receives on the port.
+    void Port1ReceiveData(const Bytes& chunk);
+    void Port1SendData(const Bytes& chunk);
 
-    // Posted chunks run only while the form lives.
-    std::shared_ptr<TForm1*> self_ = std::make_shared<TForm1*>(this);
+    std::int32_t PopupRow = 0;
+    TUartLeds UartLeds1;
+    Timer Timer2;  // the lamps
 
-  public:
-    TPort Port1;  // last: its reader stops before the state it feeds goes away
+    TPort Port1;
+    ModemEngine Engine;  // linked to Port1
 
   private:
     void wireHandlers();
+    void wireEngine();
     void showError(const std::string& text);
+    void engineFinished(const ModemResult& result);
+    void showFoundPaths();
+
+    // Posted chunks run only while the form lives.
+    std::shared_ptr<TForm1*> self_ = std::make_shared<TForm1*>(this);
+    TPortLink lamps_;  // after Port1: it leaves the port before the port goes
 
     EventLoop& loop_;
     UiServices& ui_;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "modem/configuration_choices.h"
 #include "modem/main_form.h"
 
 namespace voz {
@@ -14,6 +15,11 @@ constexpr std::string_view RouteGridHint =
 
 constexpr SpinEdit::Range ByteRange{0, 255, 1, 5, 0};
 constexpr SpinEdit::Range AddressRange{1, 254, 1, 10, 0};
+
+template <std::size_t N>
+std::vector<std::string> items(const std::array<std::string_view, N>& texts) {
+    return {texts.begin(), texts.end()};
+}
 
 std::vector<std::string> bitRateItems() {
     std::vector<std::string> items;
@@ -67,7 +73,7 @@ TForm1::TForm1(EventLoop& loop, UiServices& ui, std::unique_ptr<SerialBackend> p
       CB_FreqDeviation("CB_FreqDeviation", ComboBox::Style::DropDown,
                        {"40", "55", "80", "160", "200"}),
       CB_RadioBR("CB_RadioBR", ComboBox::Style::DropDownList, bitRateItems()),
-      CB_OutPower("CB_OutPower", ComboBox::Style::DropDownList, {"0", "5", "10", "15"}),
+      CB_OutPower("CB_OutPower", ComboBox::Style::DropDownList, items(OutputPowerItems)),
       RG_ReceiveMode("RG_ReceiveMode", "Receiver mode",
                      {"Mode A (high sensitivity)", "Mode B (high linearity)"}),
       CB_BBFilter_Regulation("CB_BBFilter_Regulation", "Regulation of bandwidth of BB filter"),
@@ -88,9 +94,9 @@ TForm1::TForm1(EventLoop& loop, UiServices& ui, std::unique_ptr<SerialBackend> p
       L_Unit4("L_Unit4", ""),
       L_Unit6("L_Unit6", ""),
       L_Unit8("L_Unit8", ""),
-      RG_ModemMode("RG_ModemMode", "Modem &mode", {"Common Mode", "Registrator Mode", "ADN Mode"}),
+      RG_ModemMode("RG_ModemMode", "Modem &mode", items(ModemModeItems)),
       SE_EEPROM("SE_EEPROM", {0, 255, 1, 10, 0}, 0),
-      RG_TermMode("RG_TermMode", "Term Mode", {"Disable", "TimeOUT"}),
+      RG_TermMode("RG_TermMode", "Term Mode", items(TermModeItems)),
       E_CustomPath("E_CustomPath"),
       Button2("Button2", "Открыть"),
       SE_SearchFrom("SE_SearchFrom", AddressRange, 1),
@@ -105,9 +111,9 @@ TForm1::TForm1(EventLoop& loop, UiServices& ui, std::unique_ptr<SerialBackend> p
       Button9("Button9", "Обновить"),
       LV_selected("LV_selected", pathColumns()),
       StatusBar1("StatusBar1"),
-      Timer1(loop, 3000, false),
       Timer2(loop, 50, true),
       Port1(std::move(portBackend), loop.clock()),
+      Engine(loop, Port1),
       loop_(loop),
       ui_(ui) {
     controls_ = {&ToolButton1,
@@ -218,12 +224,12 @@ TForm1::TForm1(EventLoop& loop, UiServices& ui, std::unique_ptr<SerialBackend> p
 }
 
 void TForm1::wireHandlers() {
-    ToolButton7.OnClick = [this] { SaveConfiguration(); };
-    ToolButton8.OnClick = [this] { LoadConfiguration(); };
+    ToolButton7.OnClick.subscribe([this] { SaveConfiguration(); });
+    ToolButton8.OnClick.subscribe([this] { LoadConfiguration(); });
     RG_BAND.OnClick = [this] { ApplyBand(); };
     CB_RadioBR.OnChange = [this] { ShowTimeUnits(); };
     SE_PathCount.OnChange = [this] { SE_PathCountChange(); };
-    Button1.OnClick = [this] { Button1Click(); };
+    Button1.OnClick.subscribe([this] { Button1Click(); });
 }
 
 void TForm1::FormCreate() {

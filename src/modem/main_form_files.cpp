@@ -1,4 +1,3 @@
-#include "config/fe_stream.h"
 #include "modem/main_form.h"
 
 namespace voz {
@@ -6,6 +5,10 @@ namespace {
 
 UiServices::FileDialog configurationFileDialog() {
     return {std::string(TForm1::FileFilter), std::string(TForm1::FileExtension), {}};
+}
+
+std::string fileError(const std::string& reason) {
+    return std::string(TForm1::FileAccessError) + ": " + reason;
 }
 
 }  // namespace
@@ -17,25 +20,27 @@ void TForm1::SaveConfiguration() {
     // complete copy, so any failure leaves what was there.
     std::string error;
     try {
-        if (WriteFileAtomically(*path, BuildImage(), error)) return;
-    } catch (const std::exception&) {
+        if (saveConfigurationFile(*path, BuildImage(), error)) return;
+    } catch (const std::exception& e) {
+        error = e.what();
     }
-    showError(std::string(FileAccessError));
+    showError(fileError(error));
 }
 
 void TForm1::LoadConfiguration() {
     const auto path = ui_.openFileDialog(configurationFileDialog());
     if (!path) return;
-    Bytes image;
-    std::string error;
-    if (!ReadWholeFile(*path, image, error)) {
-        showError(std::string(FileAccessError));
+    const LoadedConfiguration loaded = loadConfigurationFile(*path);
+    if (!loaded.ok()) {
+        showError(fileError(loaded.message));
         return;
     }
     // A file's image takes the place of a modem read, which ends a read that is running.
-    ReadImage = std::move(image);
-    OpCode = OpIdle;
-    ApplyImage(ReadImage);
+    if (Engine.OpCode == ModemEngine::OpRead) Engine.OpCode = ModemEngine::OpIdle;
+    showConfiguration(loaded.configuration);
+    if (loaded.status == LoadedConfiguration::Status::Partial)
+        ui_.messageBox(std::string(Caption), *path + ": " + loaded.message,
+                       UiServices::MessageKind::Warning);
 }
 
 }  // namespace voz

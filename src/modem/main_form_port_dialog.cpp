@@ -7,13 +7,11 @@ namespace voz {
 
 MainFormPortDialog::MainFormPortDialog(TForm1& form, TCOMSettingsForm::ShowModal showModal,
                                        TCOMSettingsForm::ListPorts listPorts)
-    : COMSettingsForm1(form.ui(), std::move(showModal), std::move(listPorts)), form_(form) {
-    form_.ToolButton3.OnClick = [this] { ToolButton3Click(); };
-}
+    : COMSettingsForm1(form.ui(), std::move(showModal), std::move(listPorts)),
+      form_(form),
+      click_(form.ToolButton3.OnClick, [this] { ToolButton3Click(); }) {}
 
-MainFormPortDialog::~MainFormPortDialog() {
-    form_.ToolButton3.OnClick = nullptr;
-}
+MainFormPortDialog::~MainFormPortDialog() = default;
 
 void MainFormPortDialog::ToolButton3Click() {
     COMSettingsForm1.Settings = &form_.Port1.Settings();

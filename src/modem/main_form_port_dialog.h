@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/signal.h"
 #include "port/port_settings_dialog.h"
 
 namespace voz {
@@ -13,7 +14,7 @@ class TForm1;
 // and the "&Port" menu entry.
 class MainFormPortDialog {
   public:
-    // Takes over ToolButton3's click; `listPorts` names the ports offered besides COM1…COM4.
+    // Answers ToolButton3's click; `listPorts` names the ports offered besides COM1…COM4.
     MainFormPortDialog(TForm1& form, TCOMSettingsForm::ShowModal showModal,
                        TCOMSettingsForm::ListPorts listPorts = machinePortNames);
     ~MainFormPortDialog();
@@ -30,6 +31,7 @@ class MainFormPortDialog {
 
   private:
     TForm1& form_;
+    Subscription<> click_;
 };
 
 }  // namespace voz

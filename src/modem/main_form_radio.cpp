@@ -1,7 +1,5 @@
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <stdexcept>
 
 #include "base/number_text.h"
 #include "modem/main_form.h"
@@ -11,71 +9,48 @@ namespace {
 
 constexpr int DefaultDeviationKhz = 40;
 
-std::uint8_t bit(bool on, int position) {
-    return static_cast<std::uint8_t>(on ? 1 << position : 0);
-}
-
 }  // namespace
 
-TForm1::EncodedRadioBlock TForm1::EncodeRadioBlock() {
-    const int band = RG_BAND.ItemIndex();
-    if (band < 0) throw std::runtime_error("Не выбран диапазон частот");
-    Bytes block(RadioBlockTemplate);
-    auto byte = [&block](int i) -> std::uint8_t { return byteAt(block, i); };
-    auto put = [&block](int i, int value) { block[i] = static_cast<char>(value & 0xFF); };
-
-    const auto khz = static_cast<std::int64_t>(std::trunc((SE_Freq.Value() + 0.0005) * 1000));
-    const auto offset = static_cast<std::uint16_t>((khz - RadioBands[band].baseKhz) * 2);
-    put(7, offset >> 8);
-    put(8, offset);
-
-    put(1, (byte(1) & 0xFB) | (RG_BandWidth.ItemIndex() & 1) << 2);
-    put(2, (byte(2) & 0x0C) | (RG_Stair.ItemIndex() & 1) << 7 |
-               bit(CB_TransmitPreFilter.Checked(), 6) | bit(!CB_Modulation.Checked(), 5) |
-               bit(CB_IQ_Amplify.Checked(), 4) | ((band + 1) & 3));
-    put(3, std::clamp(StrToIntDef(CB_FreqDeviation.Text(), DefaultDeviationKhz), 0, 255));
-
+RadioSettings TForm1::radioSettings() {
+    RadioSettings s;
+    s.band = RG_BAND.ItemIndex();
+    // Without a band the offset has no base; encoding refuses such settings.
+    if (s.band >= 0 && !s.setFrequencyMhz(SE_Freq.Value())) s.band = -1;
+    s.bandwidth = RG_BandWidth.ItemIndex() & 1;
+    s.stair = RG_Stair.ItemIndex() & 1;
+    s.txPrefilter = CB_TransmitPreFilter.Checked();
+    s.modulation = CB_Modulation.Checked();
+    s.iqAmplify = CB_IQ_Amplify.Checked();
+    s.deviationKhz = static_cast<std::uint8_t>(
+        std::clamp(StrToIntDef(CB_FreqDeviation.Text(), DefaultDeviationKhz), 0, 255));
     if (CB_RadioBR.ItemIndex() < 0) CB_RadioBR.setItemIndex(0);
-    const RadioBitRate& rate = RadioBitRates[CB_RadioBR.ItemIndex()];
-    put(4, (byte(4) & 0x80) | rate.code);
-
+    s.bitRate = CB_RadioBR.ItemIndex();
     if (CB_OutPower.ItemIndex() < 0) CB_OutPower.setItemIndex(0);
-    put(6, (byte(6) & 0xC7) | (CB_OutPower.ItemIndex() & 3) << 4 |
-               (RG_ReceiveMode.ItemIndex() & 1) << 3);
-    put(14, (byte(14) & 0xFE) | bit(CB_BBFilter_Regulation.Checked(), 0));
-    put(15, (byte(15) & 0x7F) | (RG_BBRegulation_Duration.ItemIndex() & 1) << 7);
-    return {block, rate};
+    s.outputPower = CB_OutPower.ItemIndex() & 3;
+    s.receiveMode = RG_ReceiveMode.ItemIndex() & 1;
+    s.bbFilterRegulation = CB_BBFilter_Regulation.Checked();
+    s.bbRegulationDuration = RG_BBRegulation_Duration.ItemIndex() & 1;
+    return s;
 }
 
-void TForm1::DecodeRadioBlock(std::string_view block) {
-    if (block.size() != RadioBlockSize) block = RadioBlockDefaults;
-    auto byte = [block](int i) { return byteAt(block, i); };
-    auto isSet = [&byte](int i, int position) { return (byte(i) >> position & 1) != 0; };
+void TForm1::showRadioSettings(const RadioSettings& s) {
+    RG_BAND.setItemIndex(s.band);
+    if (s.band >= 0) SE_Freq.setValue(RadioBands[s.band].baseKhz / 1000.0);
+    SE_Freq.setValue(SE_Freq.Value() + s.offsetHalfKhz / 2.0 / 1000.0);
 
-    const auto offset = static_cast<std::int16_t>(byte(7) << 8 | byte(8));
-    const int band = byte(2) & 3;
-    RG_BAND.setItemIndex(band - 1);
-    if (band != 0) SE_Freq.setValue(RadioBands[band - 1].baseKhz / 1000.0);
-    SE_Freq.setValue(SE_Freq.Value() + offset / 2.0 / 1000.0);
-
-    RG_BandWidth.setItemIndex(isSet(1, 2));
-    RG_Stair.setItemIndex(isSet(2, 7));
-    CB_TransmitPreFilter.setChecked(isSet(2, 6));
-    CB_Modulation.setChecked(!isSet(2, 5));
-    CB_IQ_Amplify.setChecked(isSet(2, 4));
-    CB_FreqDeviation.setText(std::to_string(byte(3)));
-
-    const int code = byte(4) & 0x7F;
-    const auto rate = std::find_if(RadioBitRates.begin(), RadioBitRates.end(),
-                                   [code](const RadioBitRate& r) { return r.code == code; });
-    if (rate != RadioBitRates.end())
-        CB_RadioBR.setItemIndex(static_cast<int>(rate - RadioBitRates.begin()));
+    RG_BandWidth.setItemIndex(s.bandwidth);
+    RG_Stair.setItemIndex(s.stair);
+    CB_TransmitPreFilter.setChecked(s.txPrefilter);
+    CB_Modulation.setChecked(s.modulation);
+    CB_IQ_Amplify.setChecked(s.iqAmplify);
+    CB_FreqDeviation.setText(std::to_string(s.deviationKhz));
+    if (s.bitRate >= 0) CB_RadioBR.setItemIndex(s.bitRate);
     ShowTimeUnits();
 
-    CB_OutPower.setItemIndex(byte(6) >> 4 & 3);
-    RG_ReceiveMode.setItemIndex(isSet(6, 3));
-    CB_BBFilter_Regulation.setChecked(isSet(14, 0));
-    RG_BBRegulation_Duration.setItemIndex(isSet(15, 7));
+    CB_OutPower.setItemIndex(s.outputPower);
+    RG_ReceiveMode.setItemIndex(s.receiveMode);
+    CB_BBFilter_Regulation.setChecked(s.bbFilterRegulation);
+    RG_BBRegulation_Duration.setItemIndex(s.bbRegulationDuration);
 }
 
 void TForm1::ApplyBand() {

@@ -37,9 +37,9 @@ TUartSettings_Form::TUartSettings_Form(const std::vector<std::string>& portNames
       RTSControl("RTSControl", ComboBox::Style::DropDownList,
                  {"RTS Disable", "RTS Enable", "RTS Handshake", "RTS Toggle"}) {
     Advanced.setVisible(false);
-    Ok_Bt.OnClick = [this] { Ok_BtClick(); };
-    Cancel_Bt.OnClick = [this] { Cancel_BtClick(); };
-    Advanced_Bt.OnClick = [this] { Advanced_BtClick(); };
+    Ok_Bt.OnClick.subscribe([this] { Ok_BtClick(); });
+    Cancel_Bt.OnClick.subscribe([this] { Cancel_BtClick(); });
+    Advanced_Bt.OnClick.subscribe([this] { Advanced_BtClick(); });
 }
 
 void TUartSettings_Form::setHeight(int height) {

@@ -2,30 +2,23 @@
 
 #include <stdexcept>
 
+#include "modem/modem_requests.h"
+
 namespace voz::sim {
 
 namespace {
 
-constexpr std::uint8_t Ok = 0;
-constexpr std::uint8_t BadCommand = 1;
-constexpr std::uint8_t BadParameter = 2;
-constexpr std::uint8_t CannotExecute = 3;
+using modem::Command;
+using modem::Result;
 
-constexpr std::uint8_t CmdIdentify = 0x0A;
-constexpr std::uint8_t CmdRead = 0x0B;
-constexpr std::uint8_t CmdWrite = 0x0C;
-constexpr std::uint8_t CmdReset = 0x13;
-constexpr std::uint8_t CmdRelay = 0xBF;
-constexpr std::uint8_t CmdSearchMode = 0x86;
-constexpr std::uint8_t CmdSetPath = 0x8A;
-constexpr std::uint8_t CmdOpenChannel = 0xBE;
+constexpr std::uint8_t code(Command command) {
+    return static_cast<std::uint8_t>(command);
+}
 
-constexpr std::size_t HeaderSize = 4;
-constexpr std::size_t MaxAnswerData = 256 - HeaderSize;  // an answer frame holds 256 bytes
-constexpr std::size_t MaxWriteChunk = 16;
+constexpr std::size_t MaxAnswerData = modem::MaxAnswerPayload - modem::AnswerHeaderSize;
 
-Bytes header(const Bytes& request, std::uint8_t code) {
-    return {request[0], request[1], static_cast<char>(code), request[2]};
+Bytes header(const Bytes& request, Result result) {
+    return modem::answerTo(request, result);
 }
 
 std::vector<Reply> one(Bytes payload, std::uint32_t delayMs = 0) {
@@ -33,11 +26,11 @@ std::vector<Reply> one(Bytes payload, std::uint32_t delayMs = 0) {
 }
 
 bool isConfigRequest(const Bytes& r) {
-    return byteAt(r, 0) == 0xFF && byteAt(r, 1) == 0xFE;
+    return byteAt(r, 0) == modem::ConfigPrefix0 && byteAt(r, 1) == modem::ConfigPrefix1;
 }
 
-bool isRouteRequest(const Bytes& r, std::uint8_t command) {
-    return byteAt(r, 0) == 0xFF && byteAt(r, 1) == 0x00 && byteAt(r, 2) == command;
+bool isRouteRequest(const Bytes& r, Command command) {
+    return byteAt(r, 0) == 0xFF && byteAt(r, 1) == modem::RouteMarker && byteAt(r, 2) == code(command);
 }
 
 }  // namespace
@@ -62,66 +55,66 @@ Bytes& ModemBehaviour::nodeMemory(std::uint8_t address) {
 
 std::vector<Reply> ModemBehaviour::answer(const Bytes& request) {
     if (request.size() < 3) return {};  // no frame carries fewer bytes
-    if (config_.refuseCode) return one(header(request, *config_.refuseCode));
+    if (config_.refuseCode) return one(modem::answerTo(request, *config_.refuseCode));
     if (isConfigRequest(request)) {
-        if (byteAt(request, 2) == CmdRelay) return relay(request);
+        if (byteAt(request, 2) == code(Command::Relay)) return relay(request);
         // In search mode the modem does nothing else until it is reset.
-        if (searchMode_ && byteAt(request, 2) != CmdReset)
-            return one(header(request, CannotExecute));
+        if (searchMode_ && byteAt(request, 2) != code(Command::Reset))
+            return one(header(request, Result::CannotExecute));
         return one(configAnswer(config_.address, request));
     }
-    if (byteAt(request, 1) == 0x00 && byteAt(request, 2) == CmdOpenChannel)
+    if (byteAt(request, 1) == 0x00 && byteAt(request, 2) == code(Command::OpenChannel))
         return openChannel(request);
-    if (isRouteRequest(request, CmdSearchMode)) {
-        if (request.size() != 3) return one(header(request, BadParameter));
+    if (isRouteRequest(request, Command::SearchMode)) {
+        if (request.size() != 3) return one(header(request, Result::BadParameter));
         searchMode_ = true;
-        return one(header(request, Ok));
+        return one(header(request, Result::Ok));
     }
-    if (isRouteRequest(request, CmdSetPath)) return setPath(request);
-    return one(header(request, BadCommand));
+    if (isRouteRequest(request, Command::SetPath)) return setPath(request);
+    return one(header(request, Result::BadCommand));
 }
 
 Bytes ModemBehaviour::configAnswer(std::uint8_t node, const Bytes& request) {
     const std::uint8_t command = byteAt(request, 2);
-    if (command != CmdIdentify && command != CmdRead && command != CmdWrite && command != CmdReset)
-        return header(request, BadCommand);
-    if (request.size() < 4 || byteAt(request, 3) != 0x01) return header(request, BadParameter);
+    if (command != code(Command::Identify) && command != code(Command::Read) && command != code(Command::Write) && command != code(Command::Reset))
+        return header(request, Result::BadCommand);
+    if (request.size() < 4 || byteAt(request, 3) != modem::Version1) return header(request, Result::BadParameter);
 
     switch (command) {
-        case CmdIdentify:
-            if (request.size() != 4) return header(request, BadParameter);
-            return header(request, Ok) + config_.version.substr(0, MaxAnswerData);
-        case CmdReset:
-            if (request.size() != 4) return header(request, BadParameter);
+        case code(Command::Identify):
+            if (request.size() != 4) return header(request, Result::BadParameter);
+            return header(request, Result::Ok) + config_.version.substr(0, MaxAnswerData);
+        case code(Command::Reset):
+            if (request.size() != 4) return header(request, Result::BadParameter);
             if (node == config_.address) {
                 searchMode_ = false;
                 path_.clear();
             }
-            return header(request, Ok);
+            return header(request, Result::Ok);
         default:
             break;
     }
-    if (request.size() < 7) return header(request, BadParameter);
+    if (request.size() < 7) return header(request, Result::BadParameter);
     const std::size_t address = byteAt(request, 4) | std::size_t{byteAt(request, 5)} << 8;
     const std::size_t count = byteAt(request, 6);
-    if (address + count > config_.memorySize) return header(request, BadParameter);
-    if (command == CmdRead) {
-        if (request.size() != 7 || count > MaxAnswerData) return header(request, BadParameter);
-        return header(request, Ok) + nodeMemory(node).substr(address, count);
+    if (address + count > config_.memorySize) return header(request, Result::BadParameter);
+    if (command == code(Command::Read)) {
+        if (request.size() != 7 || count > MaxAnswerData) return header(request, Result::BadParameter);
+        return header(request, Result::Ok) + nodeMemory(node).substr(address, count);
     }
-    if (request.size() != 7 + count || count > MaxWriteChunk) return header(request, BadParameter);
+    if (request.size() != 7 + count || count > modem::MaxWriteChunk) return header(request, Result::BadParameter);
     nodeMemory(node).replace(address, count, request, 7, count);
-    return header(request, Ok);
+    return header(request, Result::Ok);
 }
 
 std::vector<Reply> ModemBehaviour::relay(const Bytes& request) {
-    if (searchMode_) return one(header(request, CannotExecute));
-    if (request.size() < 7 || byteAt(request, 3) != 0x01 || byteAt(request, 4) != 0xFF ||
+    if (searchMode_) return one(header(request, Result::CannotExecute));
+    if (request.size() < 7 || byteAt(request, 3) != modem::Version1 || byteAt(request, 4) != 0xFF ||
         byteAt(request, 5) != 0xFE)
-        return one(header(request, BadParameter));
-    if (path_.empty()) return one(header(request, CannotExecute));
+        return one(header(request, Result::BadParameter));
+    if (path_.empty()) return one(header(request, Result::CannotExecute));
 
-    std::vector<Reply> replies = one(header(request, Ok));  // taken for relaying
+    std::vector<Reply> replies = one(header(request, Result::Ok));  // taken for relaying
     const PathOutcome outcome = tracePath(config_.neighbours, path_);
     if (outcome.kind == PathOutcome::Kind::Answered)
         replies.push_back({configAnswer(path_.back(), request.substr(4)), outcome.ms});
@@ -134,9 +127,9 @@ std::vector<Reply> ModemBehaviour::openPath(const Bytes& request, std::vector<st
     switch (outcome.kind) {
         case PathOutcome::Kind::Answered:
             path_ = std::move(path);
-            return one(header(request, Ok), outcome.ms);
+            return one(header(request, Result::Ok), outcome.ms);
         case PathOutcome::Kind::Unreachable:
-            return one(header(request, CannotExecute), outcome.ms);
+            return one(header(request, Result::CannotExecute), outcome.ms);
         case PathOutcome::Kind::Silent:
             break;
     }
@@ -145,23 +138,23 @@ std::vector<Reply> ModemBehaviour::openPath(const Bytes& request, std::vector<st
 
 std::vector<Reply> ModemBehaviour::setPath(const Bytes& request) {
     // FF 00 8A 01 00 00 N, then N addresses: own, relays, destination.
-    if (request.size() < 7 || byteAt(request, 3) != 0x01 || byteAt(request, 4) != 0x00 ||
+    if (request.size() < 7 || byteAt(request, 3) != modem::Version1 || byteAt(request, 4) != 0x00 ||
         byteAt(request, 5) != 0x00)
-        return one(header(request, BadParameter));
+        return one(header(request, Result::BadParameter));
     const std::size_t n = byteAt(request, 6);
     if (n < 2 || request.size() != 7 + n || byteAt(request, 7) != config_.address)
-        return one(header(request, BadParameter));
+        return one(header(request, Result::BadParameter));
     return openPath(request, std::vector<std::uint8_t>(request.begin() + 7, request.end()));
 }
 
 std::vector<Reply> ModemBehaviour::openChannel(const Bytes& request) {
     // Route number, 00, BE, 01.
-    if (searchMode_) return one(header(request, CannotExecute));
-    if (request.size() != 4 || byteAt(request, 3) != 0x01)
-        return one(header(request, BadParameter));
+    if (searchMode_) return one(header(request, Result::CannotExecute));
+    if (request.size() != 4 || byteAt(request, 3) != modem::Version1)
+        return one(header(request, Result::BadParameter));
     const auto route = config_.storedRoutes.find(byteAt(request, 0));
     if (route == config_.storedRoutes.end() || route->second.empty())
-        return one(header(request, BadParameter));
+        return one(header(request, Result::BadParameter));
     std::vector<std::uint8_t> path{config_.address};
     path.insert(path.end(), route->second.begin(), route->second.end());
     return openPath(request, std::move(path));

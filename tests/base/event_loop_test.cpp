@@ -22,8 +22,8 @@ struct VirtualTimerTest : ::testing::Test {
 
 TEST_F(VirtualTimerTest, FiresDueTimersInOrderWithClockAtDueTime) {
     Timer a(loop, 300, true), b(loop, 200, true);
-    a.OnTimer = [&] { note("a"); };
-    b.OnTimer = [&] { note("b"); };
+    a.OnTimer.subscribe([&] { note("a"); });
+    b.OnTimer.subscribe([&] { note("b"); });
     loop.advance(650);
     EXPECT_EQ(log, (std::vector<std::string>{"b@200", "a@300", "b@400", "a@600", "b@600"}));
     EXPECT_EQ(loop.clock().nowMs(), 650u);
@@ -31,14 +31,14 @@ TEST_F(VirtualTimerTest, FiresDueTimersInOrderWithClockAtDueTime) {
 
 TEST_F(VirtualTimerTest, DisabledTimerNeverFires) {
     Timer t(loop, 100);
-    t.OnTimer = [&] { note("t"); };
+    t.OnTimer.subscribe([&] { note("t"); });
     loop.advance(1000);
     EXPECT_TRUE(log.empty());
 }
 
 TEST_F(VirtualTimerTest, SettingIntervalRestartsCountdownEvenWhenUnchanged) {
     Timer t(loop, 3000, true);
-    t.OnTimer = [&] { note("t"); };
+    t.OnTimer.subscribe([&] { note("t"); });
     loop.advance(2000);
     t.setInterval(3000);
     loop.advance(2999);
@@ -49,7 +49,7 @@ TEST_F(VirtualTimerTest, SettingIntervalRestartsCountdownEvenWhenUnchanged) {
 
 TEST_F(VirtualTimerTest, ReEnablingRestartsButEnablingTwiceDoesNot) {
     Timer t(loop, 100, true);
-    t.OnTimer = [&] { note("t"); };
+    t.OnTimer.subscribe([&] { note("t"); });
     loop.advance(60);
     t.setEnabled(true);  // already on: countdown goes on
     loop.advance(40);
@@ -62,23 +62,23 @@ TEST_F(VirtualTimerTest, ReEnablingRestartsButEnablingTwiceDoesNot) {
 TEST_F(VirtualTimerTest, TickMayStopOrReprogramItsOwnTimer) {
     Timer t(loop, 100, true);
     int ticks = 0;
-    t.OnTimer = [&] {
+    t.OnTimer.subscribe([&] {
         note("t");
         if (++ticks == 1)
             t.setInterval(500);
         else
             t.setEnabled(false);
-    };
+    });
     loop.advance(2000);
     EXPECT_EQ(log, (std::vector<std::string>{"t@100", "t@600"}));
 }
 
 TEST_F(VirtualTimerTest, PostedTasksRunBeforeTimersAndFromOtherThreads) {
     Timer t(loop, 10, true);
-    t.OnTimer = [&] {
+    t.OnTimer.subscribe([&] {
         note("t");
         t.setEnabled(false);
-    };
+    });
     std::thread([&] { loop.post([&] { note("posted"); }); }).join();
     loop.advance(10);
     EXPECT_EQ(log, (std::vector<std::string>{"posted@0", "t@10"}));
@@ -86,7 +86,7 @@ TEST_F(VirtualTimerTest, PostedTasksRunBeforeTimersAndFromOtherThreads) {
 
 TEST_F(VirtualTimerTest, SleepMovesTimeWithoutFiring) {
     Timer t(loop, 50, true);
-    t.OnTimer = [&] { note("t"); };
+    t.OnTimer.subscribe([&] { note("t"); });
     loop.clock().sleepMs(70);
     EXPECT_TRUE(log.empty());
     loop.processPendingEvents();
@@ -98,7 +98,7 @@ TEST(RealTimeLoop, RunsTasksPostedFromAnotherThreadAndTimers) {
     std::atomic<int> posted{0};
     int ticks = 0;
     Timer t(loop, 5, true);
-    t.OnTimer = [&] { ++ticks; };
+    t.OnTimer.subscribe([&] { ++ticks; });
     std::thread producer([&] {
         for (int i = 0; i < 100; ++i) loop.post([&] { ++posted; });
     });

@@ -112,16 +112,18 @@ TEST_F(ConfigCliTest, DiffListsChangedFieldsWithExitCodesLikeDiff) {
 
     r = runVozctl({"diff", path("a.voz"), path("missing.voz")});
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.err.find("Ошибка доступа к файлу"), std::string::npos);
+    EXPECT_EQ(r.err.rfind(path("missing.voz") + ": ", 0), 0u) << r.err;
 }
 
 TEST_F(ConfigCliTest, UnreadableOrUnwritableFilesFail) {
+    // The message names the file and says why.
     VozctlResult r = runVozctl({"show", path("missing.voz")});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, path("missing.voz") + ": Ошибка доступа к файлу\n");
+    EXPECT_EQ(r.err.rfind(path("missing.voz") + ": ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("No such file"), std::string::npos) << r.err;
     r = runVozctl({"new", "-o", path("no/such/dir.voz")});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("Ошибка доступа к файлу"), std::string::npos);
+    EXPECT_EQ(r.err.rfind(path("no/such/dir.voz") + ": ", 0), 0u) << r.err;
 }
 
 }  // namespace

@@ -88,8 +88,8 @@ TEST_F(ModemCliTest, RefusingModemFailsWithTheFinalStatusText) {
     sim::SimulatedModem modem(refusing, {Baud, false}, {});
     const auto r = runVozctl({"read", "-p", modem.slavePath(), "-b", BaudArg, "-o", file("c.voz")});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("Недопустимая команда"), std::string::npos);
-    EXPECT_EQ(r.err.substr(r.err.rfind('\n', r.err.size() - 2) + 1), "Нет ответа от устройства\n");
+    // The refusal ends the command with its own text.
+    EXPECT_EQ(r.err.substr(r.err.rfind('\n', r.err.size() - 2) + 1), "Недопустимая команда \n");
     EXPECT_FALSE(std::filesystem::exists(file("c.voz")));
 }
 

@@ -229,7 +229,7 @@ TEST_F(MainWindowTest, BadNumberShowsTheErrorAndSendsNothing) {
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].text, "'x5' is not a valid integer value");
     EXPECT_EQ(ui.messages()[0].kind, UiServices::MessageKind::Error);
-    EXPECT_FALSE(form.Timer1.Enabled());
+    EXPECT_FALSE(form.Engine.Timer1.Enabled());
     pollfd received{line.master(), POLLIN, 0};
     EXPECT_EQ(poll(&received, 1, 200), 0);  // nothing reached the line
     EXPECT_TRUE(window.isEnabled());        // the window goes on

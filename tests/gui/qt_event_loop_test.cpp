@@ -65,7 +65,7 @@ TEST(QtEventLoop, RestartedUiTimerWaitsAFullIntervalAgain) {
     QtEventLoop loop;
     Timer timer(loop, 200, true);
     int ticks = 0;
-    timer.OnTimer = [&] { ++ticks; };
+    timer.OnTimer.subscribe([&] { ++ticks; });
     QTest::qWait(120);
     timer.restart();
     const auto restarted = loop.clock().nowMs();

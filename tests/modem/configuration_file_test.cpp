@@ -9,6 +9,7 @@
 
 #include <csignal>
 
+#include "config/fe_root_section.h"
 #include "form_fixture.h"
 
 namespace voz {
@@ -34,9 +35,13 @@ struct ConfigurationFileTest : FormTest {
     static void write(const fs::path& path, const Bytes& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
-    void expectFileAccessMessage() {
+    // The message names the reason after the fixed text.
+    void expectFileAccessMessage(std::string_view reason = {}) {
         ASSERT_EQ(ui.messages().size(), 1u);
-        EXPECT_EQ(ui.messages()[0].text, "Ошибка доступа к файлу");
+        const std::string& text = ui.messages()[0].text;
+        EXPECT_EQ(text.rfind("Ошибка доступа к файлу: ", 0), 0u) << text;
+        EXPECT_GT(text.size(), std::string_view("Ошибка доступа к файлу: ").size()) << text;
+        EXPECT_NE(text.find(reason), std::string::npos) << text;
         EXPECT_EQ(ui.messages()[0].caption, "DO-Dir Ireroridid");
     }
 };
@@ -80,7 +85,7 @@ TEST_F(ConfigurationFileTest, FailedBuildShowsTheMessageAndKeepsTheOldFile) {
     form.CB_TerminalBR.setText("0");
     ui.answerSave(file.string());
     form.SaveConfiguration();
-    expectFileAccessMessage();
+    expectFileAccessMessage("Division by zero");
     EXPECT_EQ(contentOf(file), "old content");
 }
 
@@ -126,14 +131,54 @@ TEST_F(ConfigurationFileTest, UnreadableFileShowsTheMessageAndKeepsTheFields) {
     EXPECT_EQ(form.E_IntfNetID.Text(), "9");
 }
 
-TEST_F(ConfigurationFileTest, EmptyFileLoadsTheDefaults) {
-    write(dir / "empty.voz", "");
-    form.E_IntfNetID.setText("9");
-    ui.answerOpen((dir / "empty.voz").string());
+// The image with the last byte of its root block (its checksum) changed.
+Bytes spoiltRoot(Bytes image) {
+    const std::size_t rootEnd = 2 + (byteAt(image, 0) | byteAt(image, 1) << 8);
+    image[rootEnd - 1] = static_cast<char>(~image[rootEnd - 1]);
+    return image;
+}
+
+// Bytes that hold no configuration image never reach the fields.
+TEST_F(ConfigurationFileTest, FilesThatAreNoConfigurationAreRefused) {
+    TForm1 source(loop, ui);
+    const Bytes image = source.BuildImage();
+    const struct {
+        const char* name;
+        Bytes content;
+    } cases[] = {
+        {"empty", ""},
+        {"text", "root:x:0:0:root:/root:/bin/bash\n"},
+        {"cut inside the root block", image.substr(0, 5)},
+        {"root checksum spoilt", spoiltRoot(image)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(dir / "f.voz", c.content);
+        ScriptedUiServices dialogs;
+        TForm1 target(loop, dialogs);
+        target.E_IntfNetID.setText("9");
+        dialogs.answerOpen((dir / "f.voz").string());
+        target.LoadConfiguration();
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0].text,
+                  "Ошибка доступа к файлу: файл не содержит конфигурацию модема");
+        EXPECT_EQ(target.E_IntfNetID.Text(), "9");
+    }
+}
+
+TEST_F(ConfigurationFileTest, FileLackingSectionsLoadsWithAWarningNamingThem) {
+    // A root holding only the terminal section: what is missing takes its default.
+    const auto root = NewRootSection();
+    root->GetSection(1, true)->SetByte(2, 33);
+    write(dir / "part.voz", root->SaveToBytes().image);
+    ui.answerOpen((dir / "part.voz").string());
     form.LoadConfiguration();
-    EXPECT_TRUE(ui.messages().empty());
-    EXPECT_EQ(form.E_IntfNetID.Text(), "254");
-    EXPECT_EQ(form.SG.Cells(1, 1), "2");
+    EXPECT_EQ(form.E_IntfNetID.Text(), "33");
+    EXPECT_EQ(form.E_RadioNetID.Text(), "254");
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].kind, UiServices::MessageKind::Warning);
+    EXPECT_NE(ui.messages()[0].text.find("радио, маршруты, режимы, тайм-ауты"), std::string::npos)
+        << ui.messages()[0].text;
 }
 
 }  // namespace

@@ -336,6 +336,14 @@ TEST_F(ConfigurationImageTest, StartUpShowsTheResourceAndCreationDefaults) {
     EXPECT_EQ(form.findControl("nothing"), nullptr);
 }
 
+// The command line writes the default value where the window would save its start-up fields.
+TEST_F(ConfigurationImageTest, StartUpFieldsAreTheDefaultConfiguration) {
+    EXPECT_EQ(RadioSettings{}, decodeRadioBlock({}));
+    EXPECT_EQ(form.configuration(), ModemConfiguration{});
+    form.ApplyVillagePreset();
+    EXPECT_EQ(form.configuration(), villagePreset({}));
+}
+
 TEST_F(ConfigurationImageTest, VillagePresetSetsItsFieldsAndLeavesAddressesAndTimeOuts) {
     form.E_RadioNetID.setText("7");
     form.RzSpinEdit2.setValue(99);

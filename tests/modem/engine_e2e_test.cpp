@@ -46,7 +46,7 @@ struct Line {
 
     // Runs the loop until the engine has stopped its timer.
     void runToIdle() {
-        ASSERT_TRUE(loop.runUntil([&] { return !form.Timer1.Enabled(); }, Patience))
+        ASSERT_TRUE(loop.runUntil([&] { return !form.Engine.Timer1.Enabled(); }, Patience))
             << form.StatusBar1.SimpleText();
     }
     const std::string& status() const { return form.StatusBar1.SimpleText(); }
@@ -65,7 +65,7 @@ TEST(EngineE2e, DetectsTheSpeedAndVersion) {
     TForm1 form{loop, ui};
     form.Port1.Settings().setPortName(modem.slavePath());
     form.ToolButton4.click();
-    ASSERT_TRUE(loop.runUntil([&] { return !form.Timer1.Enabled(); }, Patience));
+    ASSERT_TRUE(loop.runUntil([&] { return !form.Engine.Timer1.Enabled(); }, Patience));
     EXPECT_EQ(form.StatusBar1.SimpleText(), "Скорость=57600 Bps   Версия: 2.2.05");
     EXPECT_EQ(form.Port1.Settings().BaudRate(), 57600);
     EXPECT_FALSE(form.Port1.Active());
@@ -78,14 +78,14 @@ TEST(EngineE2e, WrittenConfigurationReadsBackEqual) {
     line.form.ToolButton1.click();
     line.runToIdle();
     ASSERT_EQ(line.status(), "Write OK");
-    const Bytes written = line.form.WriteImage;
+    const Bytes written = line.form.Engine.WriteImage;
 
     line.form.E_RadioNetID.setText("1");
     line.form.Edit5.setText("5");
     line.form.ToolButton2.click();
     line.runToIdle();
     ASSERT_EQ(line.status(), "Read OK");
-    EXPECT_EQ(line.form.ReadImage.substr(0, written.size()), written);
+    EXPECT_EQ(line.form.Engine.ReadImage.substr(0, written.size()), written);
     EXPECT_EQ(line.form.E_RadioNetID.Text(), "9");
     EXPECT_EQ(line.form.Edit5.Text(), "3");
 }
@@ -139,8 +139,8 @@ TEST_P(FaultyLine, ReadCompletesWithTheRightImageOrFailsWithoutApplyingAny) {
     line.runToIdle();
     if (GetParam().completes) {
         ASSERT_EQ(line.status(), "Read OK");
-        EXPECT_EQ(line.form.ReadImage.substr(0, memory.size()), memory);
-        EXPECT_EQ(line.form.ReadImage.size(), 511u);
+        EXPECT_EQ(line.form.Engine.ReadImage.substr(0, memory.size()), memory);
+        EXPECT_EQ(line.form.Engine.ReadImage.size(), 511u);
         EXPECT_EQ(line.form.E_RadioNetID.Text(), "5");
     } else {
         EXPECT_EQ(line.status(), "Нет ответа от устройства");

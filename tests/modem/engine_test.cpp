@@ -3,41 +3,21 @@
 #include <thread>
 
 #include "engine_fixture.h"
+#include "modem/modem_requests.h"
 
 namespace voz {
 namespace {
 
 const Bytes Ack = fromHex("FFFE000C").value();
 
-// Starts a write of `image` exactly as "Запись" does after building the image.
-void startWrite(TForm1& form, const Bytes& image) {
-    form.WriteImage = image;
-    form.WritePos = 1;
-    form.OpCode = TForm1::OpWrite;
-    form.RetriesLeft = 5;
-    form.StepPending = true;
-    form.Timer1.setEnabled(true);
-    form.Timer1Timer();
-}
+using modem::readRequest;
 
 Bytes writeRequest(int address, const Bytes& chunk) {
-    Bytes request = fromHex("FFFE0C01").value();
-    request += static_cast<char>(address & 0xFF);
-    request += static_cast<char>(address >> 8);
-    request += static_cast<char>(chunk.size());
-    return request + chunk;
-}
-
-Bytes readRequest(int address, int count) {
-    Bytes request = fromHex("FFFE0B01").value();
-    request += static_cast<char>(address & 0xFF);
-    request += static_cast<char>(address >> 8);
-    request += static_cast<char>(count);
-    return request;
+    return modem::writeRequest(static_cast<std::uint16_t>(address), chunk);
 }
 
 Bytes readAnswer(const Bytes& data) {
-    return fromHex("FFFE000B").value() + data;
+    return modem::answerTo(readRequest(0, 0), modem::Result::Ok, data);
 }
 
 Bytes pattern(std::size_t size) {
@@ -59,7 +39,7 @@ class WriteChunks : public EngineTest, public ::testing::WithParamInterface<Writ
 TEST_P(WriteChunks, SendsChunksOfSixteenAndEndsAfterTheLastAcknowledgement) {
     const WriteCase& c = GetParam();
     const Bytes image = pattern(c.size);
-    startWrite(form, image);
+    engine.write(image);
     for (std::size_t i = 0; i < c.chunkAddresses.size(); ++i) {
         const int address = c.chunkAddresses[i];
         ASSERT_EQ(sentCount(), i + 1);
@@ -70,8 +50,8 @@ TEST_P(WriteChunks, SendsChunksOfSixteenAndEndsAfterTheLastAcknowledgement) {
     }
     EXPECT_EQ(sentCount(), c.chunkAddresses.size());
     EXPECT_EQ(status(), "Write OK");
-    EXPECT_FALSE(form.Timer1.Enabled());
-    EXPECT_FALSE(form.Port1.Active());
+    EXPECT_FALSE(engine.Timer1.Enabled());
+    EXPECT_FALSE(port.Active());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, WriteChunks,
@@ -80,13 +60,13 @@ INSTANTIATE_TEST_SUITE_P(Engine, WriteChunks,
                                            WriteCase{"One", 1, {0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EngineTest, WriteButtonSendsTheBuiltImageAndShowsProgress) {
+TEST_F(FormEngineTest, WriteButtonSendsTheBuiltImageAndShowsProgress) {
     form.E_RadioNetID.setText("7");
     const Bytes image = form.BuildImage();
     form.ToolButton1.click();
     EXPECT_EQ(status(), "Writing 0% 0/0");
     Bytes written;
-    while (form.OpCode == TForm1::OpWrite && status() != "Write OK") {
+    while (engine.OpCode == ModemEngine::OpWrite && status() != "Write OK") {
         const Bytes request = lastSent();
         written += request.substr(7);
         loop.advance(150);
@@ -98,7 +78,7 @@ TEST_F(EngineTest, WriteButtonSendsTheBuiltImageAndShowsProgress) {
 }
 
 TEST_F(EngineTest, WriteProgressShowsElapsedAndRemainingSeconds) {
-    startWrite(form, pattern(64));
+    engine.write(pattern(64));
     loop.advance(150);
     answerBytes(Ack);
     loop.advance(100);
@@ -106,19 +86,19 @@ TEST_F(EngineTest, WriteProgressShowsElapsedAndRemainingSeconds) {
     EXPECT_EQ(status(), "Writing 26% 0.25/0.69");
 }
 
-TEST_F(EngineTest, ImageThatCannotBeBuiltStopsTheWriteBeforeAnythingIsSent) {
+TEST_F(FormEngineTest, ImageThatCannotBeBuiltStopsTheWriteBeforeAnythingIsSent) {
     form.E_IntfNetID.setText("abc");
     form.ToolButton1.click();
     EXPECT_EQ(sentCount(), 0u);
-    EXPECT_EQ(form.OpCode, TForm1::OpIdle);
-    EXPECT_FALSE(form.Timer1.Enabled());
+    EXPECT_EQ(engine.OpCode, ModemEngine::OpIdle);
+    EXPECT_FALSE(engine.Timer1.Enabled());
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].text, "'abc' is not a valid integer value");
 }
 
 // ---- Read
 
-TEST_F(EngineTest, ReadFetchesFiveHundredElevenBytesInSixteenRequestsAndAppliesThemOnce) {
+TEST_F(FormEngineTest, ReadFetchesFiveHundredElevenBytesInSixteenRequestsAndAppliesThemOnce) {
     TForm1 source{loop, ui};
     source.E_RadioNetID.setText("42");
     source.Edit5.setText("9");
@@ -136,24 +116,24 @@ TEST_F(EngineTest, ReadFetchesFiveHundredElevenBytesInSixteenRequestsAndAppliesT
         answerBytes(readAnswer(memory.substr(address, count)));
         loop.advance(100);
     }
-    EXPECT_EQ(form.ReadImage, memory);
+    EXPECT_EQ(engine.ReadImage, memory);
     EXPECT_EQ(status(), "Read OK");
     EXPECT_EQ(form.E_RadioNetID.Text(), "42");
     EXPECT_EQ(form.Edit5.Text(), "9");
-    EXPECT_EQ(form.OpCode, TForm1::OpIdle);
+    EXPECT_EQ(engine.OpCode, ModemEngine::OpIdle);
     EXPECT_FALSE(form.Port1.Active());
-    EXPECT_FALSE(form.Timer1.Enabled());
+    EXPECT_FALSE(engine.Timer1.Enabled());
 }
 
-TEST_F(EngineTest, ReadSizeFollowsTheMemoryPages) {
+TEST_F(FormEngineTest, ReadSizeFollowsTheMemoryPages) {
     form.SE_EEPROM.setValue(2);
     form.ToolButton2.click();
-    EXPECT_EQ(form.ReadSize(), 2 * 256 + 511);
+    EXPECT_EQ(engine.ReadSize, 2 * 256 + 511);
     EXPECT_EQ(lastSent(), readRequest(0, 32));
 }
 
 TEST_F(EngineTest, ReadProgressShowsElapsedAndRemainingSeconds) {
-    form.ToolButton2.click();
+    engine.read(0);
     EXPECT_EQ(status(), "Reading 0%");
     loop.advance(100);
     answerBytes(readAnswer(pattern(32)));
@@ -163,68 +143,68 @@ TEST_F(EngineTest, ReadProgressShowsElapsedAndRemainingSeconds) {
 }
 
 TEST_F(EngineTest, ShortOkAnswerAddsNothingAndTheSameAddressIsAskedAgain) {
-    form.ToolButton2.click();
+    engine.read(0);
     answerBytes(readAnswer(pattern(32)));
     loop.advance(100);
     ASSERT_EQ(lastSent(), readRequest(32, 32));
     answer("FFFE00");
     loop.advance(100);
-    EXPECT_EQ(form.BytesRead, 32);
+    EXPECT_EQ(engine.BytesRead, 32);
     EXPECT_EQ(sentCount(), 3u);
     EXPECT_EQ(lastSent(), readRequest(32, 32));
 }
 
 TEST_F(EngineTest, RefusalDuringReadEndsItAndLaterTicksRepeatTheRequest) {
-    form.ToolButton2.click();
+    engine.read(0);
     const Bytes request = lastSent();
     answer("FFFE010B");
     EXPECT_EQ(status(), "Недопустимая команда ");
-    EXPECT_EQ(form.OpCode, TForm1::OpIdle);
-    EXPECT_EQ(form.RetriesLeft, 4);
+    EXPECT_EQ(engine.OpCode, ModemEngine::OpIdle);
+    EXPECT_EQ(engine.RetriesLeft, 4);
     loop.advance(100);
     ASSERT_EQ(sentCount(), 2u);
     EXPECT_EQ(lastSent(), request);
-    EXPECT_EQ(form.RetriesLeft, 3);
+    EXPECT_EQ(engine.RetriesLeft, 3);
     // The answer to the repetition is handled as idle: the port closes, nothing is applied.
     answerBytes(readAnswer(pattern(32)));
     loop.advance(100);
-    EXPECT_EQ(form.BytesRead, 0);
+    EXPECT_EQ(engine.BytesRead, 0);
     EXPECT_EQ(sentCount(), 2u);
-    EXPECT_FALSE(form.Port1.Active());
-    EXPECT_FALSE(form.Timer1.Enabled());
+    EXPECT_FALSE(port.Active());
+    EXPECT_FALSE(engine.Timer1.Enabled());
     EXPECT_EQ(status(), "Недопустимая команда ");
 }
 
 TEST_F(EngineTest, StartingAReadReplacesARunningWrite) {
-    startWrite(form, pattern(40));
+    engine.write(pattern(40));
     answerBytes(Ack);
     loop.advance(100);
-    ASSERT_EQ(form.WritePos, 33);
-    form.ToolButton2.click();
-    EXPECT_EQ(form.OpCode, TForm1::OpRead);
+    ASSERT_EQ(engine.WritePos, 33);
+    engine.read(0);
+    EXPECT_EQ(engine.OpCode, ModemEngine::OpRead);
     EXPECT_EQ(lastSent(), readRequest(0, 32));
     answerBytes(readAnswer(pattern(32)));
     loop.advance(100);
     EXPECT_EQ(lastSent(), readRequest(32, 32));
-    EXPECT_EQ(form.WritePos, 33);
+    EXPECT_EQ(engine.WritePos, 33);
 }
 
 // ---- Time-outs and the retry budget
 
 TEST_F(EngineTest, SilentModemGetsFiveRepetitionsThenNoAnswerIsReported) {
-    form.ToolButton2.click();
+    engine.read(0);
     loop.advance(18000 - 1);
     EXPECT_EQ(sentTimes(), (std::vector<std::uint64_t>{0, 3000, 6000, 9000, 12000, 15000}));
     for (const Bytes& request : sent()) EXPECT_EQ(request, readRequest(0, 32));
-    EXPECT_TRUE(form.Port1.Active());
+    EXPECT_TRUE(port.Active());
     loop.advance(1);
     EXPECT_EQ(status(), "Нет ответа от устройства");
-    EXPECT_FALSE(form.Port1.Active());
-    EXPECT_FALSE(form.Timer1.Enabled());
-    EXPECT_EQ(form.OpCode, TForm1::OpRead);  // the state stays as it was
+    EXPECT_FALSE(port.Active());
+    EXPECT_FALSE(engine.Timer1.Enabled());
+    EXPECT_EQ(engine.OpCode, ModemEngine::OpRead);  // the state stays as it was
 }
 
-TEST_F(EngineTest, ReadThatFailsHalfwayLeavesTheFieldsAlone) {
+TEST_F(FormEngineTest, ReadThatFailsHalfwayLeavesTheFieldsAlone) {
     form.ToolButton2.click();
     for (int step = 0; step < 8; ++step) {
         answerBytes(readAnswer(Bytes(32, '\x05')));
@@ -232,16 +212,17 @@ TEST_F(EngineTest, ReadThatFailsHalfwayLeavesTheFieldsAlone) {
     }
     loop.advance(6 * 3000);
     EXPECT_EQ(status(), "Нет ответа от устройства");
-    EXPECT_EQ(form.BytesRead, 256);
+    EXPECT_EQ(engine.BytesRead, 256);
     EXPECT_EQ(form.E_RadioNetID.Text(), "1");
     EXPECT_EQ(form.E_IntfNetID.Text(), "1");
 }
 
 TEST_F(EngineTest, RetryBudgetIsSharedByTheWholeOperation) {
-    form.ToolButton2.click();
+    engine.read(0);
     loop.advance(3000);  // one repetition used
     answerBytes(readAnswer(pattern(32)));
-    loop.advance(100);
+    // The next request waits for the repeated request's own answer, which never comes.
+    loop.advance(3000);
     ASSERT_EQ(lastSent(), readRequest(32, 32));
     loop.advance(4 * 3000);
     EXPECT_EQ(sentCount(), 3u + 4u);  // two requests and one repetition, then the last four
@@ -250,7 +231,7 @@ TEST_F(EngineTest, RetryBudgetIsSharedByTheWholeOperation) {
 }
 
 TEST_F(EngineTest, ForeignBytesOnlyRestartTheWait) {
-    form.ToolButton2.click();
+    engine.read(0);
     loop.advance(2000);
     receive("garbage/12!\r\n");
     loop.advance(2999);
@@ -260,16 +241,16 @@ TEST_F(EngineTest, ForeignBytesOnlyRestartTheWait) {
 }
 
 TEST_F(EngineTest, FrameWithUnknownResultCodeDoesNotBlockTheNextAnswer) {
-    form.ToolButton2.click();
+    engine.read(0);
     answer("FFFE090B");
     answerBytes(readAnswer(pattern(32)));
-    EXPECT_EQ(form.BytesRead, 32);
+    EXPECT_EQ(engine.BytesRead, 32);
 }
 
 // ---- Speed detection
 
 TEST_F(EngineTest, SpeedDetectionTriesFastestFirstWithGrowingWaits) {
-    form.ToolButton4.click();
+    engine.detect();
     EXPECT_EQ(sentCount(), 0u);  // the first step comes with the first tick
     struct Try {
         int baud;
@@ -289,13 +270,17 @@ TEST_F(EngineTest, SpeedDetectionTriesFastestFirstWithGrowingWaits) {
     EXPECT_EQ(status(), "Try 300 Baud");
     loop.advance(1);  // 300 bit/s had 2100 ms
     EXPECT_EQ(status(), "Error determinating Baud");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].code, ModemResult::Code::NoBaud);
+    // The detection ends there, and the port keeps the speed it had before.
     loop.advance(30000);
-    EXPECT_EQ(status(), "Error determinating Baud");
     EXPECT_EQ(sentCount(), std::size(tries));
-    EXPECT_TRUE(form.Timer1.Enabled());
+    EXPECT_FALSE(engine.Timer1.Enabled());
+    EXPECT_FALSE(port.Active());
+    EXPECT_EQ(port.Settings().BaudRate(), 19200);
 }
 
-TEST_F(EngineTest, SpeedDetectionStopsAtTheAnsweringSpeed) {
+TEST_F(FormEngineTest, SpeedDetectionStopsAtTheAnsweringSpeed) {
     form.ToolButton4.click();
     loop.advance(1500);  // 115200, 57600, 38400, 19200, then 9600
     ASSERT_EQ(form.Port1.Settings().BaudRate(), 9600);
@@ -305,12 +290,12 @@ TEST_F(EngineTest, SpeedDetectionStopsAtTheAnsweringSpeed) {
     EXPECT_EQ(form.ST_Version.Caption(), "Версия: 2.1.17");
     loop.advance(100);
     EXPECT_FALSE(form.Port1.Active());
-    EXPECT_FALSE(form.Timer1.Enabled());
+    EXPECT_FALSE(engine.Timer1.Enabled());
     EXPECT_EQ(sentCount(), 5u);
     EXPECT_EQ(form.Port1.Settings().BaudRate(), 9600);
 }
 
-TEST_F(EngineTest, SpeedDetectionShowsTheVersionTheModemSends) {
+TEST_F(FormEngineTest, SpeedDetectionShowsTheVersionTheModemSends) {
     form.ToolButton4.click();
     loop.advance(100);
     answerBytes(hex("FFFE000A") + "2.2.05");
@@ -321,63 +306,63 @@ TEST_F(EngineTest, SpeedDetectionShowsTheVersionTheModemSends) {
 // ---- Remote mode
 
 TEST_F(EngineTest, RemoteRequestsCarryTheRelayPrefixAndTheFirstAcknowledgementIsDropped) {
-    form.CheckBox1.setChecked(true);
-    EXPECT_EQ(form.RemoteMode, 1);
-    form.ToolButton2.click();
+    engine.setRemote(true);
+    EXPECT_EQ(engine.RemoteMode, 1);
+    engine.read(0);
     EXPECT_EQ(lastSent(), hex("FFFEBF01") + readRequest(0, 32));
     answer("FFFE00BF");  // the local modem took it
     loop.advance(100);
     EXPECT_EQ(sentCount(), 1u);
     answerBytes(readAnswer(pattern(32)));
-    EXPECT_EQ(form.BytesRead, 32);
+    EXPECT_EQ(engine.BytesRead, 32);
     loop.advance(100);
     EXPECT_EQ(lastSent(), hex("FFFEBF01") + readRequest(32, 32));
-    form.CheckBox1.setChecked(false);
-    EXPECT_EQ(form.RemoteMode, 0);
+    engine.setRemote(false);
+    EXPECT_EQ(engine.RemoteMode, 0);
 }
 
 TEST_F(EngineTest, AcknowledgementAndRemoteAnswerInOneChunkAreBothHandled) {
-    form.CheckBox1.setChecked(true);
-    form.ToolButton2.click();
-    receive(form.Protocol_Ascii1.Encode(hex("FFFE00BF")) +
-            form.Protocol_Ascii1.Encode(readAnswer(pattern(32))));
-    EXPECT_EQ(form.BytesRead, 32);
+    engine.setRemote(true);
+    engine.read(0);
+    receive(engine.Protocol_Ascii1.Encode(hex("FFFE00BF")) +
+            engine.Protocol_Ascii1.Encode(readAnswer(pattern(32))));
+    EXPECT_EQ(engine.BytesRead, 32);
 }
 
 // ---- Reset
 
 TEST_F(EngineTest, ResetWithoutAnswerReportsItAfterOneSecond) {
-    form.ToolButton5.click();
+    engine.reset();
     EXPECT_EQ(sent(), std::vector<Bytes>{hex("FFFE1301")});
-    EXPECT_TRUE(form.Port1.Active());
+    EXPECT_TRUE(port.Active());
     loop.advance(999);
     EXPECT_NE(status(), "Нет ответа от устройства");
     loop.advance(1);
     EXPECT_EQ(status(), "Нет ответа от устройства");
-    EXPECT_FALSE(form.Port1.Active());
-    EXPECT_FALSE(form.Timer1.Enabled());
+    EXPECT_FALSE(port.Active());
+    EXPECT_FALSE(engine.Timer1.Enabled());
 }
 
 TEST_F(EngineTest, ResetAnsweredClosesThePortQuietly) {
-    form.ToolButton5.click();
+    engine.reset();
     loop.advance(300);
     answer("FFFE0013");
     loop.advance(100);
-    EXPECT_FALSE(form.Port1.Active());
-    EXPECT_FALSE(form.Timer1.Enabled());
+    EXPECT_FALSE(port.Active());
+    EXPECT_FALSE(engine.Timer1.Enabled());
     EXPECT_EQ(status(), "");
     EXPECT_EQ(sentCount(), 1u);
 }
 
 TEST_F(EngineTest, ResetInRemoteModeGoesToTheRemoteModem) {
-    form.CheckBox1.setChecked(true);
-    form.ToolButton5.click();
+    engine.setRemote(true);
+    engine.reset();
     EXPECT_EQ(lastSent(), hex("FFFEBF01FFFE1301"));
 }
 
 // ---- Lamps and the reader hand-over
 
-TEST_F(EngineTest, LampsFlashOnSendAndReceive) {
+TEST_F(FormEngineTest, LampsFlashOnSendAndReceive) {
     loop.advance(300);  // the start-up flashes are over
     ASSERT_EQ(form.UartLeds1.Lamps(TUartLeds::TX).Color(), colors::clGray);
     form.ToolButton2.click();
@@ -390,17 +375,17 @@ TEST_F(EngineTest, LampsFlashOnSendAndReceive) {
 }
 
 TEST_F(EngineTest, ChunksFromTheReaderAreHandledOnTheLoopThread) {
-    form.ToolButton2.click();
-    const Bytes frame = form.Protocol_Ascii1.Encode(readAnswer(pattern(32)));
+    engine.read(0);
+    const Bytes frame = engine.Protocol_Ascii1.Encode(readAnswer(pattern(32)));
     device->inject(frame.substr(0, 10));
     device->inject(frame.substr(10));
     // Only the loop runs handlers: wait (in real time) for the reader to post both chunks.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (form.BytesRead == 0 && std::chrono::steady_clock::now() < deadline) {
+    while (engine.BytesRead == 0 && std::chrono::steady_clock::now() < deadline) {
         loop.processPendingEvents();
         std::this_thread::yield();
     }
-    EXPECT_EQ(form.BytesRead, 32);
+    EXPECT_EQ(engine.BytesRead, 32);
 }
 
 }  // namespace

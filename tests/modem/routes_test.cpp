@@ -22,14 +22,14 @@ struct PathCase {
     std::uint32_t waitMs;
 };
 
-class SetPath : public EngineTest, public ::testing::WithParamInterface<PathCase> {};
+class SetPath : public FormEngineTest, public ::testing::WithParamInterface<PathCase> {};
 
 TEST_P(SetPath, SendsOwnAddressRelaysAndTargetAndWaitsLongerForLongerPaths) {
     const PathCase& c = GetParam();
     form.E_CustomPath.setText(c.path);
     form.Button2.click();
     EXPECT_EQ(sent(), std::vector<Bytes>{pathRequest(c.addresses)});
-    EXPECT_EQ(form.Timer1.Interval(), c.waitMs);
+    EXPECT_EQ(engine.Timer1.Interval(), c.waitMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, SetPath,
@@ -39,52 +39,53 @@ INSTANTIATE_TEST_SUITE_P(Routes, SetPath,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineTest, SetPathAnsweredShowsItAndGoesIdle) {
-    form.Button2.click();
+    engine.setPath(hex("0102"));
     answer(PathOk);
     EXPECT_EQ(status(), "Установка пути выполнена");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].ok());
     loop.advance(100);
-    EXPECT_FALSE(form.Port1.Active());
-    EXPECT_FALSE(form.Timer1.Enabled());
+    EXPECT_FALSE(port.Active());
+    EXPECT_FALSE(engine.Timer1.Enabled());
 }
 
 TEST_F(EngineTest, SetPathIsRepeatedOnceThenGivesUp) {
-    form.E_CustomPath.setText("2");
-    form.Button2.click();
+    engine.setPath(hex("0102"));
     loop.advance(4400);
     EXPECT_EQ(sentCount(), 2u);
     loop.advance(3000);
     EXPECT_EQ(status(), "Нет ответа от устройства");
 }
 
-TEST_F(EngineTest, PathTooLongForANumberFailsBeforeAnythingIsSent) {
+TEST_F(FormEngineTest, PathTooLongForANumberFailsBeforeAnythingIsSent) {
     form.E_CustomPath.setText("99999999999");
     form.Button2.click();
     EXPECT_EQ(sentCount(), 0u);
     EXPECT_EQ(ui.messages().size(), 1u);
-    EXPECT_FALSE(form.Timer1.Enabled());
+    EXPECT_FALSE(engine.Timer1.Enabled());
 }
 
-TEST_F(EngineTest, ConfigurationPageOpenLeavesRemoteMode) {
+TEST_F(FormEngineTest, ConfigurationPageOpenLeavesRemoteMode) {
     form.CheckBox1.setChecked(true);
     form.E_customPath1.setText("5");
     form.Button7.click();
     EXPECT_FALSE(form.CheckBox1.Checked());
-    EXPECT_EQ(form.RemoteMode, 0);
+    EXPECT_EQ(engine.RemoteMode, 0);
     EXPECT_EQ(lastSent(), pathRequest("0105"));
 }
 
-TEST_F(EngineTest, OpenChannelSendsTheRouteNumberAndSwitchesToRemoteMode) {
+TEST_F(FormEngineTest, OpenChannelSendsTheRouteNumberAndSwitchesToRemoteMode) {
     form.SGContextPopup(3);
     form.OpenChannal1Click();
     EXPECT_EQ(lastSent(), hex("0200BE01"));
     answer("020000BE");
     EXPECT_EQ(status(), "OK");
     EXPECT_TRUE(form.CheckBox1.Checked());
-    EXPECT_EQ(form.RemoteMode, 1);
-    EXPECT_EQ(form.Timer1.Interval(), 500u);
+    EXPECT_EQ(engine.RemoteMode, 1);
+    EXPECT_EQ(engine.Timer1.Interval(), 500u);
 }
 
-TEST_F(EngineTest, OpenChannelOnTheHeaderRowSendsRouteFF) {
+TEST_F(FormEngineTest, OpenChannelOnTheHeaderRowSendsRouteFF) {
     form.SGContextPopup(0);
     form.OpenChannal1Click();
     EXPECT_EQ(lastSent(), hex("FF00BE01"));
@@ -93,14 +94,10 @@ TEST_F(EngineTest, OpenChannelOnTheHeaderRowSendsRouteFF) {
 // ---- Search
 
 struct SearchTest : EngineTest {
-    SearchTest() {
-        form.E_RadioNetID.setText("1");
-        form.SE_SearchFrom.setValue(1);
-        form.SE_SearchTO.setValue(3);
-    }
-    // Enters search mode; the first probe follows 100 ms later.
+    // Enters search mode for addresses 1 to 3 around modem 1; the first probe follows 100 ms
+    // later.
     void startSearch() {
-        form.Button3.click();
+        engine.search(1, 3, 1);
         ASSERT_EQ(lastSent(), hex(SearchMode));
         ASSERT_EQ(status(), "Переход в режим поиска");
         answer("FF000086");
@@ -108,7 +105,7 @@ struct SearchTest : EngineTest {
     }
     std::vector<std::string> listed() const {
         std::vector<std::string> paths;
-        for (const auto& item : form.LV_Neighbours.Items()) paths.push_back(item.Caption);
+        for (const FoundPath& found : engine.foundPaths()) paths.push_back(found.path);
         return paths;
     }
 };
@@ -124,7 +121,7 @@ TEST_F(SearchTest, ProbesEachAddressThenThroughEachFoundPath) {
     loop.advance(250);
     answer(PathOk);  // 3 answers
     EXPECT_EQ(listed(), std::vector<std::string>{"3 "});
-    EXPECT_EQ(form.LV_Neighbours.item(0).SubItems, (std::vector<std::string>{"250", "?"}));
+    EXPECT_EQ(engine.foundPaths()[0], (FoundPath{"3 ", "250", "?"}));
     loop.advance(100);
     // Through 3 only 2 is left to probe.
     EXPECT_EQ(lastSent(), pathRequest("010302"));
@@ -132,10 +129,12 @@ TEST_F(SearchTest, ProbesEachAddressThenThroughEachFoundPath) {
     answer(PathRefused);
     loop.advance(100);
     EXPECT_EQ(status(), "поиск окончен");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].ok());
     EXPECT_EQ(sentCount(), 4u);
     loop.advance(100);
-    EXPECT_FALSE(form.Port1.Active());
-    EXPECT_FALSE(form.Timer1.Enabled());
+    EXPECT_FALSE(port.Active());
+    EXPECT_FALSE(engine.Timer1.Enabled());
     loop.advance(20000);
     EXPECT_EQ(status(), "поиск окончен");
     EXPECT_EQ(sentCount(), 4u);
@@ -157,36 +156,39 @@ TEST_F(SearchTest, PathsFoundThroughOthersBecomePrefixesInTurn) {
 
 TEST_F(SearchTest, SilentProbeIsRepeatedOnceThenTheSearchEnds) {
     startSearch();
-    EXPECT_EQ(form.RetriesLeft, 1);  // each probe adds one repetition
-    loop.advance(4400);              // no answer to the probe of 2
+    EXPECT_EQ(engine.RetriesLeft, 1);  // each probe adds one repetition
+    loop.advance(4400);                // no answer to the probe of 2
     EXPECT_EQ(sentCount(), 3u);
     EXPECT_EQ(lastSent(), pathRequest("0102"));
     loop.advance(3000);
     EXPECT_EQ(status(), "Нет ответа от устройства");
-    EXPECT_FALSE(form.Port1.Active());
+    EXPECT_FALSE(port.Active());
 }
 
 TEST_F(SearchTest, AbortWhileAProbeWaitsRepeatsItOnceAndTheAnswerIsIdle) {
     startSearch();
-    form.Button6.click();
+    engine.stop();
     EXPECT_EQ(status(), "Поиск прерван. Для штатной работы необходимо пересбросить модем.");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].code, ModemResult::Code::Stopped);
     loop.advance(100);
     EXPECT_EQ(sentCount(), 3u);
     EXPECT_EQ(lastSent(), pathRequest("0102"));
     answer(PathOk);
-    EXPECT_TRUE(form.LV_Neighbours.Items().empty());
+    EXPECT_TRUE(engine.foundPaths().empty());
     loop.advance(100);
-    EXPECT_FALSE(form.Port1.Active());
-    EXPECT_FALSE(form.Timer1.Enabled());
+    EXPECT_FALSE(port.Active());
+    EXPECT_FALSE(engine.Timer1.Enabled());
+    EXPECT_EQ(results.size(), 1u);
 }
 
 TEST_F(SearchTest, AbortWithoutBudgetEndsWithNoAnswer) {
     startSearch();
-    form.Button6.click();
+    engine.stop();
     loop.advance(100);  // the one repetition
     loop.advance(3000);
     EXPECT_EQ(status(), "Нет ответа от устройства");
-    EXPECT_FALSE(form.Port1.Active());
+    EXPECT_FALSE(port.Active());
 }
 
 TEST_F(SearchTest, ContinueEntersSearchModeAgainAndRescansFromTheStart) {
@@ -194,7 +196,7 @@ TEST_F(SearchTest, ContinueEntersSearchModeAgainAndRescansFromTheStart) {
     answer(PathRefused);
     loop.advance(100);
     answer(PathOk);  // 3
-    form.Button5.click();
+    engine.continueSearch();
     loop.advance(100);
     EXPECT_EQ(lastSent(), hex(SearchMode));
     answer("FF000086");
@@ -203,31 +205,45 @@ TEST_F(SearchTest, ContinueEntersSearchModeAgainAndRescansFromTheStart) {
     EXPECT_EQ(listed(), std::vector<std::string>{"3 "});
 }
 
-TEST_F(SearchTest, OwnAddressThatIsNoNumberStopsTheSearchBeforeItStarts) {
+TEST_F(FormEngineTest, OwnAddressThatIsNoNumberStopsTheSearchBeforeItStarts) {
     form.E_RadioNetID.setText("x");
     form.Button3.click();
     EXPECT_EQ(sentCount(), 0u);
     EXPECT_EQ(ui.messages().size(), 1u);
 }
 
-TEST_F(SearchTest, OwnAddressSpoiltMidSearchEndsItWithItsMessage) {
-    startSearch();
+TEST_F(FormEngineTest, FieldsChangedMidSearchDoNotDisturbIt) {
+    // The search works with what the fields held when it started: a field spoilt later
+    // neither ends it nor piles up messages.
+    form.SE_SearchFrom.setValue(1);
+    form.SE_SearchTO.setValue(3);
+    form.Button3.click();
+    answer("FF000086");
+    loop.advance(100);
     answer(PathRefused);
     form.E_RadioNetID.setText("x");
     loop.advance(100);
-    ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0].text, "'x' is not a valid integer value");
-    EXPECT_EQ(form.OpCode, TForm1::OpIdle);
-    EXPECT_FALSE(form.Port1.Active());
-    EXPECT_FALSE(form.Timer1.Enabled());
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(lastSent(), pathRequest("0103"));
+    EXPECT_EQ(engine.OpCode, ModemEngine::OpProbe);
+}
+
+TEST_F(FormEngineTest, FoundPathsAreListedInTheWindow) {
+    form.Button3.click();
+    answer("FF000086");
+    loop.advance(100);
+    loop.advance(40);
+    answer(PathOk);
+    ASSERT_EQ(form.LV_Neighbours.Count(), 1);
+    EXPECT_EQ(form.LV_Neighbours.item(0), (ListView::Item{"2 ", {"40", "?"}}));
 }
 
 TEST_F(SearchTest, LongListOfPathsStillEndsTheSearch) {
     // Paths kept from earlier searches, each already through the only address in range.
-    form.SE_SearchFrom.setValue(2);
-    form.SE_SearchTO.setValue(2);
-    for (int i = 0; i < 255; ++i) form.LV_Neighbours.addItem({"2 ", {"-", "-"}});
-    startSearch();
+    engine.setFoundPaths(std::vector<FoundPath>(255, FoundPath{"2 ", "-", "-"}));
+    engine.search(2, 2, 1);
+    answer("FF000086");
+    loop.advance(100);
     EXPECT_EQ(lastSent(), pathRequest("0102"));
     answer(PathRefused);
     loop.advance(100);
@@ -238,10 +254,10 @@ TEST_F(SearchTest, LongListOfPathsStillEndsTheSearch) {
 TEST_F(SearchTest, ProbeBudgetSaturatesInsteadOfWrapping) {
     startSearch();
     answer(PathRefused);
-    form.RetriesLeft = 255;  // as after 255 answered probes
+    engine.RetriesLeft = 255;  // as after 255 answered probes
     loop.advance(100);
     EXPECT_EQ(lastSent(), pathRequest("0103"));
-    EXPECT_EQ(form.RetriesLeft, 255);
+    EXPECT_EQ(engine.RetriesLeft, 255);
     loop.advance(4400);  // no answer within 2 x 700 + 3000 ms: the probe is repeated
     EXPECT_EQ(sentCount(), 4u);
     EXPECT_EQ(lastSent(), pathRequest("0103"));
@@ -249,7 +265,7 @@ TEST_F(SearchTest, ProbeBudgetSaturatesInsteadOfWrapping) {
 
 // ---- Lists
 
-TEST_F(EngineTest, UpdateSelectsThePathsEndingAtTheChosenAddress) {
+TEST_F(FormEngineTest, UpdateSelectsThePathsEndingAtTheChosenAddress) {
     for (const char* path : {"5 ", "3 5 ", "5 7 ", "", "15 "})
         form.LV_Neighbours.addItem({path, {"10", "?"}});
     form.SE_selectedNet.setValue(5);
@@ -259,7 +275,7 @@ TEST_F(EngineTest, UpdateSelectsThePathsEndingAtTheChosenAddress) {
     EXPECT_EQ(form.LV_selected.item(1), form.LV_Neighbours.item(1));
 }
 
-TEST_F(EngineTest, InsertCopiesTheRouteGrid) {
+TEST_F(FormEngineTest, InsertCopiesTheRouteGrid) {
     form.SE_PathCount.setValue(2);
     form.SG.setCell(1, 1, "3 7");
     form.SG.setCell(1, 2, "5");
@@ -269,7 +285,7 @@ TEST_F(EngineTest, InsertCopiesTheRouteGrid) {
     EXPECT_EQ(form.LV_Neighbours.Items(), expected);
 }
 
-TEST_F(EngineTest, Button4ListsTheSearchRangeWithItsShare) {
+TEST_F(FormEngineTest, Button4ListsTheSearchRangeWithItsShare) {
     form.SE_SearchFrom.setValue(3);
     form.SE_SearchTO.setValue(4);
     form.Button4.click();
@@ -282,7 +298,7 @@ TEST_F(EngineTest, Button4ListsTheSearchRangeWithItsShare) {
     EXPECT_EQ(form.LV_Neighbours.Count(), 0);
 }
 
-TEST_F(EngineTest, Button4ShareIsTruncatedFromTheExactRatio) {
+TEST_F(FormEngineTest, Button4ShareIsTruncatedFromTheExactRatio) {
     struct Case {
         int address, to;
         const char* share;

@@ -1,9 +1,7 @@
 #include <pthread.h>
 #include <signal.h>
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +11,7 @@
 
 #include "base/bytes.h"
 #include "cli/commands.h"
+#include "config/fe_stream.h"
 #include "sim/simulated_modem.h"
 #include "sim/stored_route.h"
 
@@ -21,6 +20,8 @@ namespace voz::cli {
 namespace {
 
 constexpr int ExitBadInput = 2;
+// The modem's whole memory.
+constexpr std::size_t MaxMemorySize = 65536;
 
 [[noreturn]] void fail(const std::string& reason) {
     std::cerr << reason << '\n';
@@ -31,7 +32,7 @@ struct ModemOptions {
     unsigned baud = 9600;
     std::string version = "2.2.05";
     std::string memoryFile;
-    std::size_t memorySize = 65536;
+    std::size_t memorySize = MaxMemorySize;
     unsigned address = 1;
     bool pace = false;
     sim::FaultOptions faults;
@@ -41,24 +42,19 @@ struct ModemOptions {
     bool log = false;
 };
 
-Bytes readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) fail("cannot open " + path);
-    Bytes data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) fail("cannot read " + path);
-    return data;
-}
-
 sim::ModemConfig modemConfig(const ModemOptions& o) {
     sim::ModemConfig config;
     config.address = static_cast<std::uint8_t>(o.address);
     config.version = o.version;
     config.memorySize = o.memorySize;
-    if (!o.memoryFile.empty()) config.image = readFile(o.memoryFile);
+    std::string error;
+    // Bounded, and refusing devices and FIFOs, so that a wrong file cannot keep the simulator
+    // reading instead of serving.
+    if (!o.memoryFile.empty() && !ReadWholeFile(o.memoryFile, config.image, error, MaxMemorySize))
+        fail(error);
     if (config.image.size() > config.memorySize)
         fail(o.memoryFile + " holds " + std::to_string(config.image.size()) +
              " bytes, more than the memory size " + std::to_string(config.memorySize));
-    std::string error;
     const auto topology = sim::NeighbourTopology::parse(o.neighbours, &error);
     if (!topology) fail(error);
     config.neighbours = *topology;
@@ -146,7 +142,7 @@ void addSimCommands(CLI::App& app) {
         ->check(CLI::ExistingFile);
     m->add_option("--memory-size", o->memorySize, "memory size in bytes")
         ->capture_default_str()
-        ->check(CLI::Range(std::size_t{1}, std::size_t{65536}));
+        ->check(CLI::Range(std::size_t{1}, MaxMemorySize));
     m->add_option("--address", o->address, "own radio address")
         ->capture_default_str()
         ->check(CLI::Range(0u, 255u));

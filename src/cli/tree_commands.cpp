@@ -19,6 +19,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// A section nested as deep as an image holds is a JSON object at depth 2 * MaxDepth (each
+// level adds an "items" array); its parameters are objects one array deeper.
+constexpr int MaxJsonDepth = 2 * static_cast<int>(IFESection::MaxDepth) + 2;
+
 [[noreturn]] void fail(const std::string& reason) {
     std::cerr << reason << '\n';
     throw CLI::RuntimeError(1);
@@ -90,7 +94,19 @@ void buildTree(const std::string& jsonPath, const std::string& outPath) {
     Bytes text;
     std::string error;
     if (!ReadWholeFile(jsonPath, text, error)) fail(error);
-    const Json tree = Json::parse(text, nullptr, false);
+    // Deeper JSON could not make a tree that saves, and building it would exhaust the stack:
+    // it is cut while it is read.
+    bool tooDeep = false;
+    const Json::parser_callback_t limitDepth = [&](int depth, Json::parse_event_t event, Json&) {
+        const bool opens =
+            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && depth > MaxJsonDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    const Json tree = Json::parse(text, limitDepth, false);
+    if (tooDeep)
+        fail(jsonPath + ": not valid JSON (nested deeper than " + std::to_string(MaxJsonDepth) +
+             " levels)");
     if (tree.is_discarded()) fail(jsonPath + ": not valid JSON");
     if (!tree.is_object() || ByteField(tree, "type", "root") != feSection)
         fail("root: the root must be a section object with \"type\": 0");

@@ -64,10 +64,19 @@ class FEFileStream : public FEMemoryStream {
 // a wrong choice (a disk image, a device) must not fill the memory.
 inline constexpr std::size_t MaxFileSize = 64 * 1024 * 1024;
 
-// Reads a whole file; false with the reason in error.
-bool ReadWholeFile(const std::string& path, Bytes& data, std::string& error);
-// Replaces the file by data through a temporary file beside it and a rename. A symbolic
-// link is followed, so the file it names is replaced and the link stays.
+// Reads a whole regular file of at most `limit` bytes; false with the reason in error. A
+// FIFO, a device or a folder is refused at once, never waited on.
+bool ReadWholeFile(const std::string& path, Bytes& data, std::string& error,
+                   std::size_t limit = MaxFileSize);
+// True when WriteFileAtomically may write `path`: the name is not empty, its folder exists
+// and may be written, and it names a regular file or nothing (through any symbolic links).
+// Lets a command refuse before long work whose result it could not save.
+bool CheckOutputFile(const std::string& path, std::string& error);
+// Replaces the regular file by data through a short-named temporary file beside it, an
+// fsync and a rename; false with the reason in error, and then the old file is intact and
+// no temporary is left. A symbolic link is followed, also a dangling one, whose target is
+// created; the link stays. Anything but a regular file is refused (see CheckOutputFile).
+// A file-size limit makes the write fail instead of ending the program.
 bool WriteFileAtomically(const std::string& path, std::string_view data, std::string& error);
 
 }  // namespace voz

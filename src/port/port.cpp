@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "port/port_link.h"
-#include "port/posix_serial_backend.h"
 #include "port/reader_mode.h"
 
 namespace voz {
@@ -34,7 +33,7 @@ struct TPort::ReaderRun {
     bool finished = false;
 };
 
-TPort::TPort() : TPort(std::make_unique<PosixSerialBackend>(), SystemClock::instance()) {}
+TPort::TPort() : TPort(makeSystemSerialBackend(), SystemClock::instance()) {}
 
 TPort::TPort(std::unique_ptr<SerialBackend> backend, Clock& clock)
     : backend_(std::move(backend)), clock_(clock) {}
@@ -63,9 +62,15 @@ void TPort::setActive(bool on) {
 
 bool TPort::Open() {
     if (active_) Close();
-    if (!backend_->open(settings_.PortName())) return false;
+    lastError_ = backend_->open(settings_.PortName());
+    if (lastError_.failed()) return false;
+    lastError_ = backend_->applySettings(settings_);
+    if (lastError_.failed()) {
+        backend_->close();
+        lastError_.text = "settings refused: " + lastError_.text;
+        return false;
+    }
     byteTimeMs_ = perByteTimeMs(settings_.BaudRate());
-    backend_->applySettings(settings_);
     appliedDtr_ = settings_.DTRControl() == TDTRControl::DTR_ENABLE;
     active_ = true;
     notifyPortLinks([this](TPortLink& link) { link.DoOpen(*this); });

@@ -8,6 +8,7 @@
 
 #include "base/clock.h"
 #include "port/custom_port.h"
+#include "port/port_error.h"
 #include "port/port_settings.h"
 #include "port/port_status.h"
 #include "port/serial_backend.h"
@@ -21,7 +22,7 @@ std::uint32_t perByteTimeMs(std::int32_t baudRate);
 
 // A serial port: owns its settings, writes on the caller's thread and runs one reader thread
 // that hands every received chunk to the listeners. Open, Close, SendData and Flush belong
-// to the owner's thread. Failures are silent: test Active() after opening.
+// to the owner's thread. Test Active() after opening; LastError() says why an open failed.
 class TPort : public TCustomPort {
   public:
     // The machine's serial devices on the steady clock.
@@ -33,8 +34,11 @@ class TPort : public TCustomPort {
     // True opens (an open port is closed and opened again with the current settings);
     // false closes.
     void setActive(bool on) override;
-    // True when the device opened.
+    // True when the device opened and took the settings. A device that refuses the settings
+    // is closed again: it would talk at a line speed nobody asked for.
     bool Open();
+    // Why the last open failed; empty after a successful one.
+    const PortError& LastError() const { return lastError_; }
     // False when a close is already in progress; links get DoClose even on a closed port.
     bool Close();
     // Writes, blocking until the line took the bytes, then notifies senders. Senders see
@@ -74,6 +78,7 @@ class TPort : public TCustomPort {
     std::atomic<bool> active_{false};
     std::atomic<bool> closing_{false};
     std::uint32_t byteTimeMs_ = 1;
+    PortError lastError_;
     bool appliedDtr_ = false;
     // Clock time of the last received chunk; negative before the first.
     std::atomic<std::int64_t> lastReceptionMs_{-1};

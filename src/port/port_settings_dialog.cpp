@@ -8,6 +8,9 @@ namespace voz {
 
 namespace {
 
+constexpr std::int32_t MinDataBits = 5;
+constexpr std::int32_t MaxDataBits = 8;
+
 std::vector<std::string> portNameItems(const std::vector<std::string>& found) {
     std::vector<std::string> items = found;
     for (const char* name : {"COM1", "COM2", "COM3", "COM4"})
@@ -95,6 +98,15 @@ bool TCOMSettingsForm::Execute() {
         dataBits = StrToInt(form.DataBits.Text());
     } catch (const ConversionError& error) {
         ui_.messageBox(std::string(TUartSettings_Form::Caption), error.what(),
+                       UiServices::MessageKind::Error);
+        return false;
+    }
+    // The spinner offers 9, which no serial driver here can send: refusing it beats a
+    // port that silently runs with 8.
+    if (dataBits < MinDataBits || dataBits > MaxDataBits) {
+        ui_.messageBox(std::string(TUartSettings_Form::Caption),
+                       "Data bits " + std::to_string(dataBits) +
+                           " are not supported: the serial port sends 5 to 8 data bits.",
                        UiServices::MessageKind::Error);
         return false;
     }

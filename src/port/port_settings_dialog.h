@@ -84,7 +84,8 @@ class TCOMSettingsForm {
     TPortSettings* Settings = nullptr;
 
     // True when the user confirmed and the settings were written back. A speed or data-bits
-    // text that is no integer shows the conversion error, and then nothing is written.
+    // text that is no integer, or data bits the port cannot send (only 5 to 8 can be), shows
+    // a message, and then nothing is written.
     bool Execute();
 
   private:

@@ -64,7 +64,9 @@ std::string posixDevicePath(const std::string& portName) {
 
 PosixSerialBackend::PosixSerialBackend()
     : wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
-      linesFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+      linesFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    if (wakeFd_ < 0 || linesFd_ < 0) setupErrno_ = errno;
+}
 
 PosixSerialBackend::~PosixSerialBackend() {
     close();
@@ -72,18 +74,21 @@ PosixSerialBackend::~PosixSerialBackend() {
     if (linesFd_ >= 0) ::close(linesFd_);
 }
 
-bool PosixSerialBackend::open(const std::string& portName) {
-    if (fd_ >= 0 || wakeFd_ < 0 || linesFd_ < 0) return false;
+PortError PosixSerialBackend::open(const std::string& portName) {
+    if (setupErrno_ != 0) return portErrorFromErrno(setupErrno_);
+    if (fd_ >= 0) return portErrorFromErrno(EBUSY);
     const std::string path = posixDevicePath(portName);
     std::lock_guard lock(openMutex());
     const int fd = retryOnInterrupt(
         [&] { return ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC); });
-    if (fd < 0) return false;
+    if (fd < 0) return portErrorFromErrno(errno);
     termios probe{};
+    // The lock refuses a second open by anyone, also by root, whom TIOCEXCL lets through.
     if (tcgetattr(fd, &probe) != 0 || ioctl(fd, TIOCEXCL) != 0 ||
         retryOnInterrupt([&] { return flock(fd, LOCK_EX | LOCK_NB); }) != 0) {
+        const int reason = errno;
         ::close(fd);
-        return false;
+        return portErrorFromErrno(reason);
     }
     fd_ = fd;
     // Events left from the previous session must not end the first wait.
@@ -91,17 +96,20 @@ bool PosixSerialBackend::open(const std::string& portName) {
     eventfd_read(wakeFd_, &stale);
     eventfd_read(linesFd_, &stale);
     linesWatcher_.start(fd_, [this] { eventfd_write(linesFd_, 1); });
-    return true;
+    return {};
 }
 
-void PosixSerialBackend::applySettings(const TPortSettings& settings) {
-    if (fd_ < 0) return;
+PortError PosixSerialBackend::applySettings(const TPortSettings& settings) {
+    if (fd_ < 0) return portErrorFromErrno(EBADF);
     termios current{};
-    if (tcgetattr(fd_, &current) != 0) return;
+    if (tcgetattr(fd_, &current) != 0) return portErrorFromErrno(errno);
     const TermiosSettings wanted = toTermios(settings, current);
-    retryOnInterrupt([&] { return tcsetattr(fd_, TCSANOW, &wanted.tio); });
-    if (!wanted.standardBaudRate) setCustomBaudRate(fd_, wanted.baudRate);
+    if (retryOnInterrupt([&] { return tcsetattr(fd_, TCSANOW, &wanted.tio); }) != 0)
+        return portErrorFromErrno(errno);
+    if (!wanted.standardBaudRate && !setCustomBaudRate(fd_, wanted.baudRate))
+        return portErrorFromErrno(errno != 0 ? errno : EINVAL);
     applyLineControl(settings);
+    return {};
 }
 
 void PosixSerialBackend::applyLineControl(const TPortSettings& settings) {
@@ -202,6 +210,10 @@ bool PosixSerialBackend::close() {
     const bool ok = ::close(fd_) == 0;
     fd_ = -1;
     return ok;
+}
+
+std::unique_ptr<SerialBackend> makeSystemSerialBackend() {
+    return std::make_unique<PosixSerialBackend>();
 }
 
 }  // namespace voz

@@ -23,8 +23,8 @@ class PosixSerialBackend final : public SerialBackend {
     PosixSerialBackend(const PosixSerialBackend&) = delete;
     PosixSerialBackend& operator=(const PosixSerialBackend&) = delete;
 
-    bool open(const std::string& portName) override;
-    void applySettings(const TPortSettings& settings) override;
+    PortError open(const std::string& portName) override;
+    PortError applySettings(const TPortSettings& settings) override;
     unsigned waitEvent() override;
     void wakeUp() override;
     std::size_t bytesQueued() override;
@@ -38,6 +38,8 @@ class PosixSerialBackend final : public SerialBackend {
     void applyLineControl(const TPortSettings& settings);
 
     int fd_ = -1;
+    // Why the wake-up descriptors could not be made; no open succeeds then.
+    int setupErrno_ = 0;
     int wakeFd_ = -1;
     int linesFd_ = -1;
     ModemLineWatcher linesWatcher_;

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "base/bytes.h"
+#include "port/port_error.h"
 #include "port/port_settings.h"
 
 namespace voz {
@@ -33,9 +35,11 @@ class SerialBackend {
   public:
     virtual ~SerialBackend() = default;
 
-    // Opens the device named by a port name (see the backend for its name rules).
-    virtual bool open(const std::string& portName) = 0;
-    virtual void applySettings(const TPortSettings& settings) = 0;
+    // Opens the device named by a port name (see the backend for its name rules); a failed
+    // open says why.
+    virtual PortError open(const std::string& portName) = 0;
+    // A failure means the driver refused the settings; the device stays open.
+    virtual PortError applySettings(const TPortSettings& settings) = 0;
     // Blocks until at least one line_event; never times out.
     virtual unsigned waitEvent() = 0;
     // Ends a waitEvent() in progress, or the next one. Safe from any thread.
@@ -50,5 +54,9 @@ class SerialBackend {
     virtual void flush() = 0;
     virtual bool close() = 0;
 };
+
+// The serial devices of the platform the program was built for; each platform's backend
+// file defines it.
+std::unique_ptr<SerialBackend> makeSystemSerialBackend();
 
 }  // namespace voz

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -8,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
+#include "support/temp_dir.h"
 #include "vozctl_runner.h"
 
 namespace {
@@ -100,6 +103,36 @@ TEST(SimCliTest, RejectsBadOptions) {
         EXPECT_EQ(r.exitCode, 2) << c.args.back();
         EXPECT_NE(r.err.find(c.errPart), std::string::npos) << r.err;
     }
+}
+
+TEST(SimCliTest, RefusesAMemoryFileThatIsNoFileOrTooLarge) {
+    voz::test::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    std::ofstream(dir.file("large"), std::ios::binary) << std::string(65537, '\x55');
+    const struct {
+        const char* name;
+        std::string path;
+        std::string errPart;
+    } cases[] = {
+        {"endless device", "/dev/zero", "is a device, not a regular file"},
+        {"FIFO", dir.file("fifo"), "is a FIFO, not a regular file"},
+        {"more than the modem's memory", dir.file("large"), "too large (over 65536 bytes)"},
+    };
+    for (const auto& c : cases) {
+        const VozctlResult r = runVozctl({"sim", "modem", "--memory", c.path});
+        EXPECT_EQ(r.exitCode, 2) << c.name;
+        EXPECT_NE(r.err.find(c.errPart), std::string::npos) << c.name << ": " << r.err;
+    }
+}
+
+TEST(SimCliTest, AFullMemoryFileIsServedAndTerminationEndsIt) {
+    voz::test::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    std::ofstream(dir.file("full"), std::ios::binary) << std::string(65536, '\xFF');
+    BackgroundSim sim({"sim", "modem", "--memory", dir.file("full")});
+    EXPECT_EQ(sim.devicePath().rfind("/dev/", 0), 0u);
+    EXPECT_EQ(sim.stop(), 0);
 }
 
 }  // namespace

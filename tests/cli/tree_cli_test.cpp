@@ -43,6 +43,15 @@ const std::string exampleImage(
     "\x08\x00\x00\x00\x01\x00\x02\x34\x12\x25",
     32);
 
+// A root holding sections nested `levels` deep, the innermost with one byte parameter.
+std::string nestedSections(int levels) {
+    std::string json = R"({"type": 0, "items": )";
+    for (int k = 0; k < levels; ++k) json += R"([{"slot": 0, "type": 0, "items": )";
+    json += R"([{"slot": 1, "type": 1, "hex": "07"}])";
+    for (int k = 0; k < levels; ++k) json += "}]";
+    return json + "}";
+}
+
 class TreeCliTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -106,6 +115,12 @@ TEST_F(TreeCliTest, FailuresLeaveNoImage) {
         {"nested section without items",
          R"({"type": 0, "items": [{"slot": 4, "type": 0, "items": [{"slot": 2, "type": 0}]}]})",
          "root.items[0].items[0]: a section needs an \"items\" array"},
+        {"sections nested deeper than an image holds", nestedSections(257),
+         "not valid JSON (nested deeper than 514 levels)"},
+        {"sections nested 3000 deep", nestedSections(3000),
+         "not valid JSON (nested deeper than 514 levels)"},
+        {"arrays nested 100000 deep", std::string(100000, '[') + std::string(100000, ']'),
+         "not valid JSON (nested deeper than 514 levels)"},
         {"value its type cannot carry",
          R"({"type": 0, "items": [{"slot": 7, "type": 9, "hex": ")" + longHex + R"("}]})",
          "cannot write the tree: parameter 7: 300 elements"},
@@ -119,6 +134,14 @@ TEST_F(TreeCliTest, FailuresLeaveNoImage) {
         EXPECT_FALSE(std::filesystem::exists(image));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // in.json
     }
+}
+
+TEST_F(TreeCliTest, SectionsAsDeepAsAnImageHoldsAreBuilt) {
+    const std::string image = (dir / "deep.voz").string();
+    const VozctlResult r =
+        runVozctl({"tree", "build", write("deep.json", nestedSections(256)), "-o", image});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(image));
 }
 
 TEST_F(TreeCliTest, MissingFilesAreReported) {

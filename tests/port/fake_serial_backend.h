@@ -40,9 +40,15 @@ class FakeSerialBackend final : public SerialBackend {
         std::lock_guard lock(mutex_);
         raise(line_event::HangUp);
     }
-    void setOpenFails(bool fails) {
+    // Opens fail with `error` while it is set; an empty error lets them succeed.
+    void setOpenError(PortError error) {
         std::lock_guard lock(mutex_);
-        openFails_ = fails;
+        openError_ = std::move(error);
+    }
+    // applySettings fails with `error` while it is set.
+    void setSettingsError(PortError error) {
+        std::lock_guard lock(mutex_);
+        settingsError_ = std::move(error);
     }
     // Called with each journal line as it is written.
     void setJournal(std::function<void(const std::string&)> journal) {
@@ -67,15 +73,18 @@ class FakeSerialBackend final : public SerialBackend {
     }
 
     // --- the port's side ---
-    bool open(const std::string& portName) override {
+    PortError open(const std::string& portName) override {
         std::lock_guard lock(mutex_);
-        note("open " + portName + (openFails_ ? " failed" : ""));
-        open_ = !openFails_;
-        return open_;
+        const bool fails = openError_.failed();
+        note("open " + portName + (fails ? " failed" : ""));
+        open_ = !fails;
+        return openError_;
     }
-    void applySettings(const TPortSettings& settings) override {
+    PortError applySettings(const TPortSettings& settings) override {
         std::lock_guard lock(mutex_);
+        if (settingsError_.failed()) return settingsError_;
         applied_.push_back(settings);
+        return {};
     }
     unsigned waitEvent() override {
         std::unique_lock lock(mutex_);
@@ -132,7 +141,8 @@ class FakeSerialBackend final : public SerialBackend {
     Bytes queued_;
     ModemLines lines_;
     bool open_ = false;
-    bool openFails_ = false;
+    PortError openError_;
+    PortError settingsError_;
     std::function<void(const std::string&)> journal_;
     std::vector<Write> writes_;
     std::vector<TPortSettings> applied_;

@@ -113,19 +113,41 @@ TEST_F(PortDialogTest, OkWritesEveryChoice) {
     EXPECT_TRUE(ui.messages().empty());
 }
 
-TEST_F(PortDialogTest, SpeedThatIsNoIntegerShowsTheErrorAndWritesNothing) {
-    const TPortSettings before = settings;
-    user = [](TUartSettings_Form& form) {
-        form.PortName.setText("COM7");
-        form.BaudRate.setText("96OO");
-        form.Parity.setItemIndex(1);
-        form.Ok_Bt.click();
+TEST_F(PortDialogTest, RefusedNumbersShowWhyAndWriteNothing) {
+    const struct {
+        const char* name;
+        std::function<void(TUartSettings_Form&)> edit;
+        const char* message;
+    } cases[] = {
+        {"speed that is no integer",
+         [](TUartSettings_Form& form) {
+             form.BaudRate.setText("96OO");
+             form.Parity.setItemIndex(1);
+         },
+         "'96OO' is not a valid integer value"},
+        {"nine data bits",
+         [](TUartSettings_Form& form) {
+             form.BaudRate.setText("9600");
+             form.DataBits.setValue(9);
+         },
+         "Data bits 9 are not supported: the serial port sends 5 to 8 data bits."},
     };
-    EXPECT_FALSE(dialog.Execute());
-    EXPECT_TRUE(sameSettings(settings, before)) << "the port name must not be half-written";
-    ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0].text, "'96OO' is not a valid integer value");
-    EXPECT_EQ(ui.messages()[0].kind, UiServices::MessageKind::Error);
+    const TPortSettings before = settings;
+    std::size_t shownMessages = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        user = [&](TUartSettings_Form& form) {
+            form.PortName.setText("COM7");
+            c.edit(form);
+            form.Ok_Bt.click();
+        };
+        EXPECT_FALSE(dialog.Execute());
+        EXPECT_TRUE(sameSettings(settings, before)) << "the port name must not be half-written";
+        ASSERT_EQ(ui.messages().size(), ++shownMessages);
+        EXPECT_EQ(ui.messages().back().caption, "Port Settings");
+        EXPECT_EQ(ui.messages().back().text, c.message);
+        EXPECT_EQ(ui.messages().back().kind, UiServices::MessageKind::Error);
+    }
 }
 
 TEST_F(PortDialogTest, EveryRunStartsCollapsed) {

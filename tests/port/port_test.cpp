@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <memory>
 #include <thread>
 
@@ -109,12 +110,34 @@ TEST_F(PortTest, CloseOfAClosedPortSucceedsAndStillNotifies) {
     EXPECT_THAT(journal.lines(), ElementsAre("L1 close", "L2 close"));
 }
 
-TEST_F(PortTest, FailedOpenStaysClosedAndSilent) {
+TEST_F(PortTest, FailedOpenStaysClosedAndSilentAndKeepsItsReason) {
     attachBoth();
-    fake->setOpenFails(true);
+    fake->setOpenError({EACCES, "permission denied"});
     port->setActive(true);
     EXPECT_FALSE(port->Active());
     EXPECT_THAT(journal.lines(), ElementsAre("device open COM1 failed"));
+    EXPECT_EQ(port->LastError().code, EACCES);
+    EXPECT_EQ(port->LastError().text, "permission denied");
+}
+
+TEST_F(PortTest, SuccessfulOpenClearsTheLastReason) {
+    fake->setOpenError({EBUSY, "busy"});
+    EXPECT_FALSE(port->Open());
+    fake->setOpenError({});
+    EXPECT_TRUE(port->Open());
+    EXPECT_FALSE(port->LastError().failed());
+    EXPECT_EQ(port->LastError().text, "");
+}
+
+TEST_F(PortTest, RefusedSettingsCloseTheDeviceAndSayWhy) {
+    attachBoth();
+    fake->setSettingsError({EINVAL, "Invalid argument"});
+    EXPECT_FALSE(port->Open());
+    EXPECT_FALSE(port->Active());
+    EXPECT_FALSE(fake->isOpen());
+    EXPECT_THAT(journal.lines(), ElementsAre("device open COM1", "device close"));
+    EXPECT_EQ(port->LastError().code, EINVAL);
+    EXPECT_EQ(port->LastError().text, "settings refused: Invalid argument");
 }
 
 TEST_F(PortTest, CloseStartedDuringACloseReturnsFalseAndDoesNothing) {

@@ -176,8 +176,16 @@ void detect(const PortOptions& o, bool json) {
         std::cout << result.baudRate << " bit/s, version " << result.version << '\n';
 }
 
+// A read takes long: outputs that cannot be written are refused before it starts.
+void checkOutput(const std::string& path) {
+    std::string error;
+    if (!CheckOutputFile(path, error)) fail(error);
+}
+
 void readModem(const PortOptions& o, std::optional<int> pages, const std::string& out,
                const std::string& raw) {
+    checkOutput(out);
+    if (!raw.empty()) checkOutput(raw);
     ModemSession session(o.port, o.baud, o.remote);
     const ModemResult result = session.run([&] { session.engine().read(pages.value_or(0)); });
     const DecodedConfiguration decoded = decodeImage(result.image);

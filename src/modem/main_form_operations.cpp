@@ -5,11 +5,10 @@
 #include "base/trim.h"
 #include "modem/address_list.h"
 #include "modem/main_form.h"
-#include "port/posix_serial_backend.h"
 
 namespace voz {
 
-TForm1::TForm1(EventLoop& loop, UiServices& ui) : TForm1(loop, ui, std::make_unique<PosixSerialBackend>()) {}
+TForm1::TForm1(EventLoop& loop, UiServices& ui) : TForm1(loop, ui, makeSystemSerialBackend()) {}
 
 void TForm1::wireEngine() {
     // The lamps see every frame on the port, whoever sends it.

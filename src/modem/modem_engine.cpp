@@ -13,6 +13,8 @@ constexpr std::uint32_t AnswerWaitMs = 3000;
 constexpr std::uint32_t NextStepMs = 100;
 constexpr std::uint32_t ResetWaitMs = 1000;
 constexpr std::uint32_t IdleIntervalMs = 2000;
+// How much later than its twin a late copy's answer may come: the line's jitter.
+constexpr std::uint32_t LateCopyMarginMs = 1000;
 // Modems whose identify answer carries no version text.
 constexpr std::string_view DefaultVersion = "2.1.17";
 
@@ -33,7 +35,7 @@ std::string progressTimes(double elapsed, std::int64_t done, std::int64_t total)
 }
 
 std::string portFailureText(const TPort& port) {
-    return "Порт " + port.Settings().PortName() + " не открыт";
+    return "Порт " + port.Settings().PortName() + " не открыт: " + port.LastError().text;
 }
 
 ModemResult result(ModemResult::Code code, std::string_view text) {
@@ -111,6 +113,7 @@ void ModemEngine::send(Bytes request, bool configuration) {
     request_ = std::move(request);
     outstanding_ = 1;
     staleAnswers_ = 0;
+    firstCopyAtMs_ = lastCopyAtMs_ = loop_.clock().nowMs();
     port_.SendData(LastFrame);
 }
 
@@ -258,6 +261,7 @@ void ModemEngine::Timer1Timer() {
     if (RetriesLeft > 0) {
         port_.SendData(LastFrame);
         ++outstanding_;
+        lastCopyAtMs_ = loop_.clock().nowMs();
         --RetriesLeft;
         return;
     }
@@ -449,8 +453,11 @@ void ModemEngine::handleOk(const modem::Answer& answer) {
     }
     LastFrame.clear();
     // With copies of the request still on their way, the next request waits for their
-    // answers (or the usual wait), so that none of them is taken for its own.
-    if (staleAnswers_ > 0 && OpCode != OpIdle && Timer1.Enabled()) Timer1.setInterval(AnswerWaitMs);
+    // answers, so that none of them is taken for its own. A late copy comes as much later
+    // than the answer just taken as it was sent later.
+    if (staleAnswers_ > 0 && OpCode != OpIdle && Timer1.Enabled())
+        Timer1.setInterval(
+            static_cast<std::uint32_t>(lastCopyAtMs_ - firstCopyAtMs_) + LateCopyMarginMs);
 }
 
 }  // namespace voz

@@ -169,6 +169,8 @@ class ModemEngine : public TCustomPortLink {
     // Answers still due for a request already answered (it was repeated); the next step
     // waits for them, so that none is taken for the answer to the next request.
     int staleAnswers_ = 0;
+    std::uint64_t firstCopyAtMs_ = 0;  // when the current request went out first and last
+    std::uint64_t lastCopyAtMs_ = 0;
     // The operation's finished notification went out; later texts are only progress.
     bool finished_ = true;
     std::int32_t detectFromBaud_ = 0;

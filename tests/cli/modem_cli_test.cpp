@@ -93,10 +93,30 @@ TEST_F(ModemCliTest, RefusingModemFailsWithTheFinalStatusText) {
     EXPECT_FALSE(std::filesystem::exists(file("c.voz")));
 }
 
-TEST_F(ModemCliTest, PortThatCannotBeOpenedIsReportedAtOnce) {
-    const auto r = runVozctl({"reset", "-p", file("no-such-port")});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("cannot open the port"), std::string::npos);
+// The reason comes from the system, at once, before any waiting.
+TEST_F(ModemCliTest, PortThatCannotBeOpenedIsReportedWithItsReason) {
+    constexpr int Nobody = 65534;
+    const std::string plain = file("plain"), locked = file("locked");
+    std::ofstream(plain) << "";
+    std::ofstream(locked) << "";
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    std::filesystem::permissions(dir, std::filesystem::perms::all);
+    const struct {
+        const char* name;
+        std::string port;
+        int user;
+        const char* reason;
+    } cases[] = {
+        {"missing", file("no-such-port"), -1, "no such device"},
+        {"regular file", plain, -1, "not a serial device"},
+        // Root opens anything: the refusal is tried as another user.
+        {"no permission", locked, getuid() == 0 ? Nobody : -1, "permission denied"},
+    };
+    for (const auto& c : cases) {
+        const auto r = runVozctl({"reset", "-p", c.port}, c.user);
+        EXPECT_EQ(r.exitCode, 1) << c.name;
+        EXPECT_EQ(r.err, "Порт " + c.port + " не открыт: " + c.reason + "\n") << c.name;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <grp.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +16,8 @@ struct VozctlResult {
     std::string err;
 };
 
-inline VozctlResult runVozctl(const std::vector<std::string>& args) {
+// With `asUser`, vozctl runs under that user id (a test run as root sees what others see).
+inline VozctlResult runVozctl(const std::vector<std::string>& args, int asUser = -1) {
     const char* exe = std::getenv("VOZCTL");
     if (!exe) return {-1, "", "VOZCTL is not set"};
     int outPipe[2], errPipe[2];
@@ -26,6 +28,8 @@ inline VozctlResult runVozctl(const std::vector<std::string>& args) {
         dup2(errPipe[1], STDERR_FILENO);
         close(outPipe[0]);
         close(errPipe[0]);
+        if (asUser >= 0 && (setgroups(0, nullptr) != 0 || setgid(asUser) != 0 || setuid(asUser) != 0))
+            _exit(126);
         std::vector<char*> argv{const_cast<char*>(exe)};
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);

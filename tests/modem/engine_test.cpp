@@ -222,7 +222,7 @@ TEST_F(EngineTest, RetryBudgetIsSharedByTheWholeOperation) {
     loop.advance(3000);  // one repetition used
     answerBytes(readAnswer(pattern(32)));
     // The next request waits for the repeated request's own answer, which never comes.
-    loop.advance(3000);
+    loop.advance(4000);
     ASSERT_EQ(lastSent(), readRequest(32, 32));
     loop.advance(4 * 3000);
     EXPECT_EQ(sentCount(), 3u + 4u);  // two requests and one repetition, then the last four
@@ -245,6 +245,72 @@ TEST_F(EngineTest, FrameWithUnknownResultCodeDoesNotBlockTheNextAnswer) {
     answer("FFFE090B");
     answerBytes(readAnswer(pattern(32)));
     EXPECT_EQ(engine.BytesRead, 32);
+}
+
+// ---- Answers that belong to other requests
+
+TEST_F(EngineTest, AnswerEchoingAnotherCommandIsIgnored) {
+    engine.read(0);
+    answerBytes(fromHex("FFFE000C").value() + pattern(32));  // a write's echo, with data
+    answerBytes(modem::answerTo(readRequest(0, 0), modem::Result::Ok, pattern(31)));  // short
+    loop.advance(100);
+    EXPECT_EQ(engine.BytesRead, 0);
+    EXPECT_EQ(sentCount(), 1u);
+    answerBytes(readAnswer(pattern(32)));
+    EXPECT_EQ(engine.BytesRead, 32);
+}
+
+// A modem slower than the repeat time answers both the request and its repetition; the
+// second answer must not be taken for the next request's.
+TEST_F(EngineTest, LateAnswerToARepeatedReadIsNotAppendedTwice) {
+    const Bytes memory = pattern(511);
+    engine.read(0);
+    loop.advance(3000);  // repeated
+    ASSERT_EQ(sentCount(), 2u);
+    loop.advance(60);
+    answerBytes(readAnswer(memory.substr(0, 32)));  // the first copy's answer, late
+    loop.advance(100);
+    EXPECT_EQ(sentCount(), 2u);  // the next request waits for the repetition's answer
+    loop.advance(2900);
+    answerBytes(readAnswer(memory.substr(0, 32)));  // the repetition's answer
+    EXPECT_EQ(engine.BytesRead, 32);
+    loop.advance(100);
+    ASSERT_EQ(lastSent(), readRequest(32, 32));
+    for (int address = 32; address < 511; address += 32) {
+        answerBytes(readAnswer(memory.substr(address, 32)));
+        loop.advance(100);
+    }
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].ok());
+    EXPECT_EQ(results[0].image, memory);
+}
+
+TEST_F(EngineTest, LateAcknowledgementDoesNotAnswerTheNextChunk) {
+    const Bytes image = pattern(32);
+    engine.write(image);
+    loop.advance(3000);  // the first chunk repeated
+    answerBytes(Ack);    // late acknowledgement of the first copy
+    loop.advance(100);
+    answerBytes(Ack);  // the repetition's
+    loop.advance(100);
+    ASSERT_EQ(lastSent(), writeRequest(16, image.substr(16)));
+    loop.advance(1000);  // the second chunk is not answered yet
+    EXPECT_TRUE(results.empty());
+    answerBytes(Ack);
+    loop.advance(100);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].text, "Write OK");
+}
+
+TEST_F(EngineTest, RepetitionWhoseFirstCopyWasLostGoesOnAfterTheWait) {
+    engine.read(0);
+    loop.advance(3000);  // the first copy got no answer at all
+    answerBytes(readAnswer(pattern(32)));
+    // It waits as long as the copies lay apart, and a little more.
+    loop.advance(3999);
+    EXPECT_EQ(sentCount(), 2u);
+    loop.advance(1);
+    EXPECT_EQ(lastSent(), readRequest(32, 32));
 }
 
 // ---- Speed detection

@@ -138,30 +138,45 @@ void HexView::paintEvent(QPaintEvent*) {
             painter.fillRect(0, y, gutter - charWidth_, rowHeight_, pal.mid());
         painter.setPen(Qt::black);
         painter.drawText(0, y + ascent, QString::fromStdString(row.offsetText));
+        // Plain cells go out as two strings a row (odd and even columns) and the character
+        // pane as one; only sent and selected cells are drawn one by one.
         const QString chars = QString::fromStdString(row.characters);
+        QString odd(BytesPerRow * 3, ' ');
+        QString even(BytesPerRow * 3, ' ');
+        QString plainChars(BytesPerRow, ' ');
         for (int c = 0; c < static_cast<int>(row.bytes.size()); ++c) {
             const std::size_t index = row.offset + static_cast<std::size_t>(c);
             const bool selected = index >= selFirst && index < selEnd;
             const bool sent = model_.IsSent(index);
+            const QString cell =
+                QString::fromLatin1(HexCell(static_cast<unsigned char>(row.bytes[c])).c_str());
+            const QChar character = c < chars.size() ? chars[c] : QChar(' ');
             const int x = gutter + c * 3 * charWidth_;
             const int cx = charsLeft + c * charWidth_;
-            QColor text = sent ? SentText : (c % 2 == 0 ? OddDigits : EvenDigits);
-            if (selected) {
-                painter.fillRect(x, y, 2 * charWidth_, rowHeight_, pal.highlight());
-                painter.fillRect(cx, y, charWidth_, rowHeight_, pal.highlight());
-                text = pal.highlightedText().color();
-            } else if (sent) {
-                painter.fillRect(x, y, 2 * charWidth_, rowHeight_, SentBack);
-                painter.fillRect(cx, y, charWidth_, rowHeight_, SentBack);
+            if (selected || sent) {
+                const QBrush back = selected ? pal.highlight() : QBrush(SentBack);
+                painter.fillRect(x, y, 2 * charWidth_, rowHeight_, back);
+                painter.fillRect(cx, y, charWidth_, rowHeight_, back);
+                painter.setPen(selected ? pal.highlightedText().color() : SentText);
+                painter.drawText(x, y + ascent, cell);
+                painter.drawText(cx, y + ascent, QString(character));
+            } else {
+                QString& target = c % 2 == 0 ? odd : even;
+                target[c * 3] = cell[0];
+                target[c * 3 + 1] = cell[1];
+                plainChars[c] = character;
             }
-            painter.setPen(text);
-            painter.drawText(
-                x, y + ascent,
-                QString::fromStdString(HexCell(static_cast<unsigned char>(row.bytes[c]))));
-            if (c < chars.size()) painter.drawText(cx, y + ascent, QString(chars[c]));
-            if (index == model_.Caret() && hasFocus())
+            if (index == model_.Caret() && hasFocus()) {
+                painter.setPen(pal.text().color());
                 painter.drawRect(x, y, 2 * charWidth_ - 1, rowHeight_ - 1);
+            }
         }
+        painter.setPen(OddDigits);
+        painter.drawText(gutter, y + ascent, odd);
+        painter.setPen(EvenDigits);
+        painter.drawText(gutter, y + ascent, even);
+        painter.setPen(pal.text().color());
+        painter.drawText(charsLeft, y + ascent, plainChars);
     }
 }
 

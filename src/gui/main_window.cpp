@@ -29,6 +29,7 @@
 #include "gui/lamp_strip.h"
 #include "gui/port_settings_dialog_view.h"
 #include "gui/spin_box.h"
+#include "gui/terminal_windows.h"
 
 namespace voz::gui {
 
@@ -375,7 +376,11 @@ void MainWindow::buildMenus() {
     QAction* terminal = file->addAction("&Terminal");
     terminal->setObjectName("erminal1");
     terminal->setShortcut(QKeySequence("Ctrl+T"));
-    terminal->setEnabled(false);  // the terminal window is not part of this build yet
+    auto* terminals = new TerminalWindows(form_, this);
+    connect(terminal, &QAction::triggered, terminals, &TerminalWindows::RequestTerminal);
+    QAction* memory = file->addAction("Память");
+    memory->setObjectName("Memory1");
+    connect(memory, &QAction::triggered, terminals, &TerminalWindows::ShowMemory);
     file->addSeparator();
     QAction* exit = file->addAction("&Exit");
     exit->setObjectName("N2");

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "gui/file_filter.h"
+#include "gui/net_number_dialog.h"
 
 namespace voz::gui {
 
@@ -90,6 +91,10 @@ std::optional<int> QtUiServices::askNumber(const std::string& caption, const std
         QInputDialog::getInt(parent_, qs(caption), qs(prompt), initial, INT_MIN, INT_MAX, 1, &ok);
     if (!ok) return std::nullopt;
     return number;
+}
+
+std::optional<int> QtUiServices::askLimitedNumber(const NumberDialog& dialog) {
+    return NetNumberDialog::ask(dialog, parent_);
 }
 
 }  // namespace voz::gui

@@ -18,6 +18,7 @@ class QtUiServices final : public UiServices {
     std::optional<std::string> saveFileDialog(const FileDialog& dialog) override;
     std::optional<int> askNumber(const std::string& caption, const std::string& prompt,
                                  int initial) override;
+    std::optional<int> askLimitedNumber(const NumberDialog& dialog) override;
 
   private:
     std::optional<std::string> fileDialog(const FileDialog& dialog, bool save);

@@ -11,4 +11,24 @@ void SpinBox::stepBy(int steps) {
     QDoubleSpinBox::stepBy(steps);
 }
 
+QString SpinBox::textFromValue(double value) const {
+    if (!hexadecimal_) return QDoubleSpinBox::textFromValue(value);
+    return QString::number(static_cast<qlonglong>(value), 16).toUpper();
+}
+
+double SpinBox::valueFromText(const QString& text) const {
+    if (!hexadecimal_) return QDoubleSpinBox::valueFromText(text);
+    return static_cast<double>(text.trimmed().toLongLong(nullptr, 16));
+}
+
+QValidator::State SpinBox::validate(QString& text, int& pos) const {
+    if (!hexadecimal_) return QDoubleSpinBox::validate(text, pos);
+    const QString digits = text.trimmed();
+    if (digits.isEmpty()) return QValidator::Intermediate;
+    bool ok = false;
+    const qlonglong value = digits.toLongLong(&ok, 16);
+    if (!ok) return QValidator::Invalid;
+    return value <= maximum() ? QValidator::Acceptable : QValidator::Invalid;
+}
+
 }  // namespace voz::gui

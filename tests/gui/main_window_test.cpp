@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, ToolBarHoldsTheSevenButtonsTheVersionBoxAndTheLamps) {
 }
 
 TEST_F(MainWindowTest, MenusOfferTheirEntriesWithShortcuts) {
-    EXPECT_EQ(actionTexts("&File"), (QStringList{"&Port", "&Terminal", "", "&Exit"}));
+    EXPECT_EQ(actionTexts("&File"), (QStringList{"&Port", "&Terminal", "Память", "", "&Exit"}));
     EXPECT_EQ(actionTexts("Templates"), QStringList{"Поселок, 868 Mhz"});
     EXPECT_EQ(actionTexts("Help"), QStringList{"About"});
     EXPECT_EQ(widget<QAction>("Port2")->shortcut(), QKeySequence("Ctrl+P"));

@@ -5,17 +5,17 @@ namespace voz {
 namespace {
 constexpr char kDigits[] = "0123456789ABCDEF";
 
-int hexValue(char c) {
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+}  // namespace
+
+int hexDigitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
 }
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-}  // namespace
 
 std::string toHex(std::string_view bytes, std::string_view separator) {
     std::string out;
@@ -37,7 +37,7 @@ std::optional<Bytes> fromHex(std::string_view text) {
             if (high >= 0) return std::nullopt;  // a blank splits a byte
             continue;
         }
-        const int v = hexValue(c);
+        const int v = hexDigitValue(c);
         if (v < 0) return std::nullopt;
         if (high < 0) {
             high = v;

@@ -13,6 +13,9 @@ using Bytes = std::string;
 // Upper-case hex, two digits a byte, with an optional separator between bytes.
 std::string toHex(std::string_view bytes, std::string_view separator = {});
 
+// The value 0..15 of a hex digit of either case, -1 for any other character.
+int hexDigitValue(char c);
+
 // Parses hex digits of either case; blanks between bytes are allowed. Empty on odd
 // digit counts or any other character.
 std::optional<Bytes> fromHex(std::string_view text);

@@ -13,6 +13,8 @@ namespace {
 
 constexpr bool Ours = true;
 
+using TParameterRows = std::span<const TParameterRow>;
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow CT24AdapterParameters[] = {
@@ -43,6 +45,8 @@ constexpr TParameterRow CT24AdapterParameters[] = {
     {"Код состояния", "", vkService, vcUnsigned, 72, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
+constexpr TParameterPiece CT24AdapterPieces[] = {{CT24AdapterParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow PSC3_4AdapterParameters[] = {
@@ -55,18 +59,16 @@ constexpr TParameterRow PSC3_4AdapterParameters[] = {
     {"Сумма по тарифам", "", vkAccumulating, vcUnsigned, 22, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
 };
 
+constexpr TParameterPiece PSC3_4AdapterPieces[] = {{PSC3_4AdapterParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow PSC3_4Adapter1Parameters[] = {
-    {"Дата", "", vkService, vcBcd, 0, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Время", "", vkService, vcBcd, 3, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Тариф 1", "", vkAccumulating, vcUnsigned, 6, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Тариф 2", "", vkAccumulating, vcUnsigned, 10, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Тариф 3", "", vkAccumulating, vcUnsigned, 14, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Тариф 4", "", vkAccumulating, vcUnsigned, 18, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Сумма по тарифам", "", vkAccumulating, vcUnsigned, 22, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
+constexpr TParameterRow PSC3_4Adapter1Rows1[] = {
     {"30-м. срез", "", vkAccumulating, vcUnsigned, 26, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
 };
+
+constexpr TParameterPiece PSC3_4Adapter1Pieces[] = {{PSC3_4AdapterParameters, 0, false},
+                                                    {PSC3_4Adapter1Rows1, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -79,6 +81,8 @@ constexpr TParameterRow SEB2BAdapterParameters[] = {
     {"Тариф №4", "", vkAccumulating, vcUnsigned, 18, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
     {"Суммарный", "", vkAccumulating, vcUnsigned, 22, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
 };
+
+constexpr TParameterPiece SEB2BAdapterPieces[] = {{SEB2BAdapterParameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -99,27 +103,22 @@ constexpr TParameterRow Multical3BParameters[] = {
     {"Код ошибки MC-3", "Er", vkService, vcUnsigned, 52, 2, 0, 0, 0, 0, vtInt32, 1.0, false},
 };
 
+constexpr TParameterPiece Multical3BPieces[] = {{Multical3BParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow Multical3RParameters[] = {
-    {"Серийный номер", "SN", vkAccumulating, vcBcd, 0, 3, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код программы", "Pr", vkAccumulating, vcBcd, 3, 3, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код конфигурации FF-GG", "C ", vkAccumulating, vcBcd, 6, 2, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата", "Dt", vkAccumulating, vcBcd, 8, 3, 0, 0, 0, 0, vtDate, 1.0, Ours},
-    {"Наработка", "H ", vkAccumulating, vcBcd, 11, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Энергия", "E ", vkAccumulating, vcFloatBcd, 14, 5, 0, 2, 0, 3, vtDouble, 1.0, Ours},
+constexpr TParameterRow Multical3RRows1[] = {
     {"Объем под.", "", vkAccumulating, vcFloatBcd, 19, 5, 0, 3, 0, 0, vtDouble, 1.0, Ours},
     {"Объем обр.", "", vkAccumulating, vcFloatBcd, 24, 5, 0, 3, 0, 0, vtDouble, 1.0, Ours},
     {"Масса под.", "", vkAccumulating, vcFloatBcd, 29, 5, 0, 4, 0, 0, vtDouble, 1.0, Ours},
     {"Масса обр.", "", vkAccumulating, vcFloatBcd, 34, 5, 0, 4, 0, 0, vtDouble, 1.0, Ours},
-    {"Мощность", "P ", vkInstant, vcFloatBcd, 39, 5, 0, 8, 0, 2, vtDouble, 1.0, Ours},
-    {"Расход", "F ", vkInstant, vcFloatBcd, 44, 5, 0, 6, 0, 1, vtDouble, 1.0, Ours},
-    {"Эл. сч. А", "Va", vkAccumulating, vcFloatBcd, 49, 5, 0, 3, 0, 0, vtDouble, 1.0, Ours},
-    {"Эл. сч. Б", "Vb", vkAccumulating, vcFloatBcd, 54, 5, 0, 3, 0, 0, vtDouble, 1.0, Ours},
-    {"Температура подающей", "t1", vkInstant, vcFloatBcd, 59, 4, 0, 5, 0, 0, vtDouble, 1.0, Ours},
-    {"Температура обратной", "t2", vkInstant, vcFloatBcd, 63, 4, 0, 5, 0, 0, vtDouble, 1.0, Ours},
-    {"Код ошибки MC-3", "Er", vkService, vcUnsigned, 67, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
+
+// Rows taken from another table with their offsets moved; such rows are ours.
+constexpr TParameterPiece Multical3RPieces[] = {
+    {TParameterRows(Multical3BParameters).subspan(0, 6), 0, Ours},
+    {Multical3RRows1, 0, false},
+    {TParameterRows(Multical3BParameters).subspan(7, 7), 15, Ours}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -135,6 +134,8 @@ constexpr TParameterRow ADN8AdapterParameters[] = {
     {"Счетчик №8", "", vkAccumulating, vcUnsigned, 32, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
 };
 
+constexpr TParameterPiece ADN8AdapterPieces[] = {{ADN8AdapterParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow ADC35AdapterParameters[] = {
@@ -147,6 +148,8 @@ constexpr TParameterRow ADC35AdapterParameters[] = {
     {"Код состояния", "", vkService, vcUnsigned, 24, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
+constexpr TParameterPiece ADC35AdapterPieces[] = {{ADC35AdapterParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow SEOAdapterParameters[] = {
@@ -157,6 +160,8 @@ constexpr TParameterRow SEOAdapterParameters[] = {
     {"Текущий тариф", "", vkService, vcUnsigned, 16, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Код состояния", "", vkService, vcUnsigned, 17, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
+
+constexpr TParameterPiece SEOAdapterPieces[] = {{SEOAdapterParameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -203,6 +208,8 @@ constexpr TParameterRow SETAdapterParameters[] = {
     {"R8-", "", vkAccumulating, vcUnsigned, 152, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
 };
 
+constexpr TParameterPiece SETAdapterPieces[] = {{SETAdapterParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow SETAdapter1Parameters[] = {
@@ -232,6 +239,8 @@ constexpr TParameterRow SETAdapter1Parameters[] = {
     {"R-", "", vkAccumulating, vcUnsigned, 70, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
 };
 
+constexpr TParameterPiece SETAdapter1Pieces[] = {{SETAdapter1Parameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow MercuryParameters[] = {
@@ -244,6 +253,8 @@ constexpr TParameterRow MercuryParameters[] = {
     {"Тариф суммарный", "", vkAccumulating, vcUnsigned, 22, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
 };
 
+constexpr TParameterPiece MercuryPieces[] = {{MercuryParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow AT2AdapterParameters[] = {
@@ -251,9 +262,11 @@ constexpr TParameterRow AT2AdapterParameters[] = {
     {"Температура", "", vkInstant, vcSigned, 4, 2, 0, 5, 0, 0, vtDouble, 0.1, Ours},
 };
 
+constexpr TParameterPiece AT2AdapterPieces[] = {{AT2AdapterParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow Multical3CDEAdapterParameters[] = {
+constexpr TParameterRow Multical3CDEAdapterRows1[] = {
     {"Серийный номер", "SN", vkAccumulating, vcBcd, 0, 3, 1, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Код программы", "Pr", vkAccumulating, vcBcd, 3, 3, 1, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Код конфигурации FF-GG", "C ", vkAccumulating, vcBcd, 6, 2, 1, 0, 0, 0, vtInt32, 1.0, Ours},
@@ -263,10 +276,11 @@ constexpr TParameterRow Multical3CDEAdapterParameters[] = {
     {"Неисправности", "", vkService, vcUnsigned, 17, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Энергия", "E ", vkAccumulating, vcFloatBcd, 19, 5, 0, 2, 0, 3, vtDouble, 1.0, Ours},
     {"Энергия охл.", "", vkAccumulating, vcFloatBcd, 24, 5, 0, 2, 7, 7, vtDouble, 1.0, Ours},
-    {"Объем под.", "", vkAccumulating, vcFloatBcd, 29, 5, 0, 3, 0, 0, vtDouble, 1.0, Ours},
-    {"Объем обр.", "", vkAccumulating, vcFloatBcd, 34, 5, 0, 3, 0, 0, vtDouble, 1.0, Ours},
-    {"Масса под.", "", vkAccumulating, vcFloatBcd, 39, 5, 0, 4, 0, 0, vtDouble, 1.0, Ours},
-    {"Масса обр.", "", vkAccumulating, vcFloatBcd, 44, 5, 0, 4, 0, 0, vtDouble, 1.0, Ours},
+};
+
+// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
+// VarType, Multiplier, ours
+constexpr TParameterRow Multical3CDEAdapterRows2[] = {
     {"Расход под.", "", vkInstant, vcFloatBcd, 49, 5, 0, 6, 0, 0, vtDouble, 1.0, Ours},
     {"Расход обр.", "", vkInstant, vcFloatBcd, 54, 5, 0, 6, 0, 0, vtDouble, 1.0, Ours},
     {"Давление под.", "", vkInstant, vcFloatBcd, 59, 4, 0, 7, 2, 2, vtDouble, 1.0, Ours},
@@ -278,6 +292,10 @@ constexpr TParameterRow Multical3CDEAdapterParameters[] = {
     {"Т2", "", vkInstant, vcFloatBcd, 85, 4, 0, 5, 0, 0, vtDouble, 1.0, Ours},
     {"Код ошибки MC-3", "Er", vkService, vcUnsigned, 89, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
+
+constexpr TParameterPiece Multical3CDEAdapterPieces[] = {{Multical3CDEAdapterRows1, 0, false},
+                                                         {Multical3RRows1, 10, false},
+                                                         {Multical3CDEAdapterRows2, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -293,6 +311,8 @@ constexpr TParameterRow ADN8_2AdapterParameters[] = {
     {"Счетчик №8", "", vkAccumulating, vcUnsigned, 32, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
     {"Код состояния", "", vkService, vcUnsigned, 36, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
+
+constexpr TParameterPiece ADN8_2AdapterPieces[] = {{ADN8_2AdapterParameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -325,14 +345,11 @@ constexpr TParameterRow C6823AdapterParameters[] = {
      Ours},
 };
 
+constexpr TParameterPiece C6823AdapterPieces[] = {{C6823AdapterParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow C6850AdapterParameters[] = {
-    {"Дата", "", vkService, vcBcd, 0, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Время", "", vkService, vcBcd, 3, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код сост.", "", vkService, vcUnsigned, 6, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Ki", "", vkService, vcUnsigned, 8, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Ku", "", vkService, vcUnsigned, 10, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+constexpr TParameterRow C6850AdapterRows1[] = {
     {"A+", "", vkAccumulating, vcUnsigned, 12, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
     {"A1+", "", vkAccumulating, vcUnsigned, 16, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
     {"A2+", "", vkAccumulating, vcUnsigned, 20, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
@@ -359,14 +376,13 @@ constexpr TParameterRow C6850AdapterParameters[] = {
     {"R5-", "", vkAccumulating, vcUnsigned, 104, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
 };
 
+constexpr TParameterPiece C6850AdapterPieces[] = {
+    {TParameterRows(C6823AdapterParameters).subspan(0, 5), 0, false},
+    {C6850AdapterRows1, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow C6850QAdapterParameters[] = {
-    {"Дата", "", vkService, vcBcd, 0, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Время", "", vkService, vcBcd, 3, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код сост.", "", vkService, vcUnsigned, 6, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Ki", "", vkService, vcUnsigned, 8, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Ku", "", vkService, vcUnsigned, 10, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+constexpr TParameterRow C6850QAdapterRows1[] = {
     {"A+", "", vkAccumulating, vcUnsigned, 12, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
     {"A-", "", vkAccumulating, vcUnsigned, 16, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
     {"R+", "", vkAccumulating, vcUnsigned, 20, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
@@ -402,6 +418,10 @@ constexpr TParameterRow C6850QAdapterParameters[] = {
     {"E-", "", vkAccumulating, vcUnsigned, 113, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
 };
 
+constexpr TParameterPiece C6850QAdapterPieces[] = {
+    {TParameterRows(C6823AdapterParameters).subspan(0, 5), 0, false},
+    {C6850QAdapterRows1, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow IO10DAdapterParameters[] = {
@@ -416,6 +436,8 @@ constexpr TParameterRow IO10DAdapterParameters[] = {
     {"Счетчик №7", "", vkAccumulating, vcUnsigned, 30, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
     {"Счетчик №8", "", vkAccumulating, vcUnsigned, 34, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
 };
+
+constexpr TParameterPiece IO10DAdapterPieces[] = {{IO10DAdapterParameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -457,6 +479,8 @@ constexpr TParameterRow Set2AdapterQParameters[] = {
     {"R-", "", vkAccumulating, vcUnsigned, 102, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
 };
 
+constexpr TParameterPiece Set2AdapterQPieces[] = {{Set2AdapterQParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow Mercury200MParameters[] = {
@@ -478,6 +502,8 @@ constexpr TParameterRow Mercury200MParameters[] = {
     {"Напряжение батареи", "", vkInstant, vcUnsigned, 42, 2, 0, 11, 0, 0, vtDouble, 0.01, Ours},
 };
 
+constexpr TParameterPiece Mercury200MPieces[] = {{Mercury200MParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow RSCParameters[] = {
@@ -490,11 +516,15 @@ constexpr TParameterRow RSCParameters[] = {
     {"Диаметр (мм)", "", vkService, vcUnsigned, 29, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
+constexpr TParameterPiece RSCPieces[] = {{RSCParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow CT1Parameters[] = {
     {"Регистр", "", vkAccumulating, vcUnsigned, 0, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
 };
+
+constexpr TParameterPiece CT1Pieces[] = {{CT1Parameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -565,72 +595,19 @@ constexpr TParameterRow Mercury230Parameters[] = {
     {"Частота сети", "f", vkInstant, vcUnsigned, 125, 3, 1, 13, 0, 0, vtDouble, 0.01, false},
 };
 
+constexpr TParameterPiece Mercury230Pieces[] = {{Mercury230Parameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow Mercury230ARTParameters[] = {
+constexpr TParameterRow Mercury230ARTRows1[] = {
     {"Серийный номер", "SN", vkService, vcBcd, 0, 4, 1, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Время", "", vkService, vcBcd, 4, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Дата", "", vkService, vcBcd, 7, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Адрес", "A", vkService, vcUnsigned, 10, 1, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код состояния", "KC", vkService, vcUnsigned, 11, 4, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Активная энергия", "A", vkAccumulating, vcUnsigned, 15, 4, 1, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Реактивная энергия", "R", vkAccumulating, vcUnsigned, 19, 4, 1, 2, 13, 13, vtDouble, 0.001,
-     Ours},
-    {"Активная энергия, тариф 1", "A1", vkAccumulating, vcUnsigned, 23, 4, 1, 2, 9, 9, vtDouble,
-     0.001, Ours},
-    {"Реактивная энергия, тариф 1", "R1", vkAccumulating, vcUnsigned, 27, 4, 1, 2, 13, 13, vtDouble,
-     0.001, Ours},
-    {"Активная энергия, тариф 2", "A2", vkAccumulating, vcUnsigned, 31, 4, 1, 2, 9, 9, vtDouble,
-     0.001, Ours},
-    {"Реактивная энергия, тариф 2", "R2", vkAccumulating, vcUnsigned, 35, 4, 1, 2, 13, 13, vtDouble,
-     0.001, Ours},
-    {"Активная энергия, тариф 3", "A3", vkAccumulating, vcUnsigned, 39, 4, 1, 2, 9, 9, vtDouble,
-     0.001, Ours},
-    {"Реактивная энергия, тариф 3", "R3", vkAccumulating, vcUnsigned, 43, 4, 1, 2, 13, 13, vtDouble,
-     0.001, Ours},
-    {"Активная энергия, тариф 4", "A4", vkAccumulating, vcUnsigned, 47, 4, 1, 2, 9, 9, vtDouble,
-     0.001, Ours},
-    {"Реактивная энергия, тариф 4", "R4", vkAccumulating, vcUnsigned, 51, 4, 1, 2, 13, 13, vtDouble,
-     0.001, Ours},
-    {"Вариант исполнения", "V", vkInstant, vcUnsigned, 55, 3, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код состояния тарификатора", "", vkInstant, vcUnsigned, 58, 1, 1, 0, 0, 0, vtInt32, 1.0,
-     Ours},
-    {"Активная мощность", "P", vkInstant, vcSigned, 59, 3, 1, 8, 0, 0, vtDouble, 0.01, Ours},
-    {"Активная мощность по фазе 1", "P1", vkInstant, vcSigned, 62, 3, 1, 8, 0, 0, vtDouble, 0.01,
-     Ours},
-    {"Активная мощность по фазе 2", "P2", vkInstant, vcSigned, 65, 3, 1, 8, 0, 0, vtDouble, 0.01,
-     Ours},
-    {"Активная мощность по фазе 3", "P3", vkInstant, vcSigned, 68, 3, 1, 8, 0, 0, vtDouble, 0.01,
-     Ours},
-    {"Реактивная мощность", "Q", vkInstant, vcSigned, 71, 3, 1, 8, 4, 4, vtDouble, 0.01, Ours},
-    {"Реактивная мощность по фазе 1", "Q1", vkInstant, vcSigned, 74, 3, 1, 8, 4, 4, vtDouble, 0.01,
-     Ours},
-    {"Реактивная мощность по фазе 2", "Q2", vkInstant, vcSigned, 77, 3, 1, 8, 4, 4, vtDouble, 0.01,
-     Ours},
-    {"Реактивная мощность по фазе 3", "Q3", vkInstant, vcSigned, 80, 3, 1, 8, 4, 4, vtDouble, 0.01,
-     Ours},
-    {"Полная мощность", "S", vkInstant, vcUnsigned, 83, 3, 1, 8, 8, 0, vtDouble, 0.01, Ours},
-    {"Полная мощность по фазе 1", "S1", vkInstant, vcUnsigned, 86, 3, 1, 8, 8, 8, vtDouble, 0.01,
-     Ours},
-    {"Полная мощность по фазе 2", "S2", vkInstant, vcUnsigned, 89, 3, 1, 8, 8, 8, vtDouble, 0.01,
-     Ours},
-    {"Полная мощность по фазе 3", "S3", vkInstant, vcUnsigned, 92, 3, 1, 8, 8, 8, vtDouble, 0.01,
-     Ours},
-    {"Напряжение фазы 1", "U1", vkInstant, vcUnsigned, 95, 3, 1, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"Напряжение фазы 2", "U2", vkInstant, vcUnsigned, 98, 3, 1, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"Напряжение фазы 3", "U3", vkInstant, vcUnsigned, 101, 3, 1, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"Ток фазы 1", "I1", vkInstant, vcUnsigned, 104, 3, 1, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"Ток фазы 2", "I2", vkInstant, vcUnsigned, 107, 3, 1, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"Ток фазы 3", "I3", vkInstant, vcUnsigned, 110, 3, 1, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"Kоэффициент мощности", "K", vkInstant, vcUnsigned, 113, 3, 1, 1, 1, 1, vtDouble, 0.001, Ours},
-    {"Kоэффициент мощности 1", "K1", vkInstant, vcUnsigned, 116, 3, 1, 1, 1, 1, vtDouble, 0.001,
-     Ours},
-    {"Kоэффициент мощности 2", "K2", vkInstant, vcUnsigned, 119, 3, 1, 1, 1, 1, vtDouble, 0.001,
-     Ours},
-    {"Kоэффициент мощности 3", "K3", vkInstant, vcUnsigned, 122, 3, 1, 1, 1, 1, vtDouble, 0.001,
-     Ours},
-    {"Частота сети", "f", vkInstant, vcUnsigned, 125, 3, 1, 13, 0, 0, vtDouble, 0.01, Ours},
 };
+
+// Rows taken from another table with their offsets moved; such rows are ours.
+constexpr TParameterPiece Mercury230ARTPieces[] = {
+    {Mercury230ARTRows1, 0, false}, {TParameterRows(Mercury230Parameters).subspan(3, 37), 0, Ours}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -639,13 +616,17 @@ constexpr TParameterRow CT2Parameters[] = {
     {"Регистр 2", "", vkAccumulating, vcUnsigned, 4, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
 };
 
+constexpr TParameterPiece CT2Pieces[] = {{CT2Parameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow Mercury200WParameters[] = {
+constexpr TParameterRow Mercury200WRows1[] = {
     {"Серийный номер", "", vkService, vcBcd, 0, 4, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Время", "", vkService, vcBcd, 4, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата", "", vkService, vcBcd, 7, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"День недели", "", vkService, vcBcd, 10, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+};
+
+// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
+// VarType, Multiplier, ours
+constexpr TParameterRow Mercury200WRows2[] = {
     {"Тариф 1", "", vkAccumulating, vcUnsigned, 11, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
     {"Тариф 2", "", vkAccumulating, vcUnsigned, 15, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
     {"Тариф 3", "", vkAccumulating, vcUnsigned, 19, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
@@ -676,6 +657,11 @@ constexpr TParameterRow Mercury200WParameters[] = {
     {"Тар. 1 -11 мес.", "", vkAccumulating, vcUnsigned, 119, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
     {"Тар. 2 -11 мес.", "", vkAccumulating, vcUnsigned, 123, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
 };
+
+constexpr TParameterPiece Mercury200WPieces[] = {
+    {Mercury200WRows1, 0, false},
+    {TParameterRows(Mercury200MParameters).subspan(2, 3), -2, false},
+    {Mercury200WRows2, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -722,14 +708,11 @@ constexpr TParameterRow PC6806Parameters[] = {
     {"Статус PIC", "", vkService, vcUnsigned, 89, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
+constexpr TParameterPiece PC6806Pieces[] = {{PC6806Parameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow C6823MAdapterParameters[] = {
-    {"Дата", "", vkService, vcBcd, 0, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Время", "", vkService, vcBcd, 3, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код сост.", "", vkService, vcUnsigned, 6, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Ki", "", vkService, vcUnsigned, 8, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Ku", "", vkService, vcUnsigned, 10, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+constexpr TParameterRow C6823MAdapterRows1[] = {
     {"Энергия суммарная I", "", vkAccumulating, vcUnsigned, 12, 4, 0, 2, 9, 9, vtDouble, 0.001,
      Ours},
     {"Энергия тариф 1 I", "", vkAccumulating, vcUnsigned, 16, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
@@ -750,17 +733,22 @@ constexpr TParameterRow C6823MAdapterParameters[] = {
     {"Эл. сч. 4", "", vkAccumulating, vcUnsigned, 72, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
 };
 
+constexpr TParameterPiece C6823MAdapterPieces[] = {
+    {TParameterRows(C6823AdapterParameters).subspan(0, 5), 0, false},
+    {C6823MAdapterRows1, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow C6827AdapterParameters[] = {
-    {"Дата", "", vkService, vcBcd, 0, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Время", "", vkService, vcBcd, 3, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код сост.", "", vkService, vcUnsigned, 6, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+constexpr TParameterRow C6827AdapterRows1[] = {
     {"Энергия суммарная", "", vkAccumulating, vcUnsigned, 8, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
     {"Энергия тариф 1", "", vkAccumulating, vcUnsigned, 12, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
     {"Энергия тариф 2", "", vkAccumulating, vcUnsigned, 16, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
     {"Мощность", "", vkInstant, vcSigned, 20, 3, 0, 8, 0, 0, vtDouble, 0.01, Ours},
 };
+
+constexpr TParameterPiece C6827AdapterPieces[] = {
+    {TParameterRows(C6823AdapterParameters).subspan(0, 3), 0, false},
+    {C6827AdapterRows1, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -772,6 +760,8 @@ constexpr TParameterRow UPSCParameters[] = {
     {"Напр.нагр.", "", vkInstant, vcUnsigned, 11, 3, 0, 11, 0, 0, vtDouble, 0.01, Ours},
     {"Стат.нагр.", "", vkService, vcUnsigned, 14, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
+
+constexpr TParameterPiece UPSCPieces[] = {{UPSCParameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -785,6 +775,8 @@ constexpr TParameterRow ERSVParameters[] = {
     {"Статус", "", vkService, vcUnsigned, 28, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Напр.потока", "", vkService, vcUnsigned, 30, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
+
+constexpr TParameterPiece ERSVPieces[] = {{ERSVParameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -806,137 +798,30 @@ constexpr TParameterRow C6827M1AdapterParameters[] = {
     {"Мощность", "", vkInstant, vcSigned, 41, 3, 0, 8, 0, 0, vtDouble, 0.01, Ours},
 };
 
-// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
-// VarType, Multiplier, ours
-constexpr TParameterRow Mercury230ARParameters[] = {
-    {"Серийный номер", "SN", vkService, vcBcd, 0, 4, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Адрес", "A", vkService, vcUnsigned, 4, 1, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код состояния", "KC", vkService, vcUnsigned, 5, 4, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Активная энергия", "A", vkAccumulating, vcUnsigned, 9, 4, 1, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Реактивная энергия", "R", vkAccumulating, vcUnsigned, 13, 4, 1, 2, 13, 13, vtDouble, 0.001,
-     Ours},
-    {"Активная энергия, тариф 1", "A1", vkAccumulating, vcUnsigned, 17, 4, 1, 2, 9, 9, vtDouble,
-     0.001, Ours},
-    {"Реактивная энергия, тариф 1", "R1", vkAccumulating, vcUnsigned, 21, 4, 1, 2, 13, 13, vtDouble,
-     0.001, Ours},
-    {"Активная энергия, тариф 2", "A2", vkAccumulating, vcUnsigned, 25, 4, 1, 2, 9, 9, vtDouble,
-     0.001, Ours},
-    {"Реактивная энергия, тариф 2", "R2", vkAccumulating, vcUnsigned, 29, 4, 1, 2, 13, 13, vtDouble,
-     0.001, Ours},
-    {"Активная энергия, тариф 3", "A3", vkAccumulating, vcUnsigned, 33, 4, 1, 2, 9, 9, vtDouble,
-     0.001, Ours},
-    {"Реактивная энергия, тариф 3", "R3", vkAccumulating, vcUnsigned, 37, 4, 1, 2, 13, 13, vtDouble,
-     0.001, Ours},
-    {"Активная энергия, тариф 4", "A4", vkAccumulating, vcUnsigned, 41, 4, 1, 2, 9, 9, vtDouble,
-     0.001, Ours},
-    {"Реактивная энергия, тариф 4", "R4", vkAccumulating, vcUnsigned, 45, 4, 1, 2, 13, 13, vtDouble,
-     0.001, Ours},
-    {"Вариант исполнения", "V", vkInstant, vcUnsigned, 49, 3, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код состояния тарификатора", "", vkInstant, vcUnsigned, 52, 1, 1, 0, 0, 0, vtInt32, 1.0,
-     Ours},
-    {"Активная мощность", "P", vkInstant, vcSigned, 53, 3, 1, 8, 0, 0, vtDouble, 0.01, Ours},
-    {"Активная мощность по фазе 1", "P1", vkInstant, vcSigned, 56, 3, 1, 8, 0, 0, vtDouble, 0.01,
-     Ours},
-    {"Активная мощность по фазе 2", "P2", vkInstant, vcSigned, 59, 3, 1, 8, 0, 0, vtDouble, 0.01,
-     Ours},
-    {"Активная мощность по фазе 3", "P3", vkInstant, vcSigned, 62, 3, 1, 8, 0, 0, vtDouble, 0.01,
-     Ours},
-    {"Реактивная мощность", "Q", vkInstant, vcSigned, 65, 3, 1, 8, 4, 4, vtDouble, 0.01, Ours},
-    {"Реактивная мощность по фазе 1", "Q1", vkInstant, vcSigned, 68, 3, 1, 8, 4, 4, vtDouble, 0.01,
-     Ours},
-    {"Реактивная мощность по фазе 2", "Q2", vkInstant, vcSigned, 71, 3, 1, 8, 4, 4, vtDouble, 0.01,
-     Ours},
-    {"Реактивная мощность по фазе 3", "Q3", vkInstant, vcSigned, 74, 3, 1, 8, 4, 4, vtDouble, 0.01,
-     Ours},
-    {"Полная мощность", "S", vkInstant, vcUnsigned, 77, 3, 1, 8, 8, 0, vtDouble, 0.01, Ours},
-    {"Полная мощность по фазе 1", "S1", vkInstant, vcUnsigned, 80, 3, 1, 8, 8, 8, vtDouble, 0.01,
-     Ours},
-    {"Полная мощность по фазе 2", "S2", vkInstant, vcUnsigned, 83, 3, 1, 8, 8, 8, vtDouble, 0.01,
-     Ours},
-    {"Полная мощность по фазе 3", "S3", vkInstant, vcUnsigned, 86, 3, 1, 8, 8, 8, vtDouble, 0.01,
-     Ours},
-    {"Напряжение фазы 1", "U1", vkInstant, vcUnsigned, 89, 3, 1, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"Напряжение фазы 2", "U2", vkInstant, vcUnsigned, 92, 3, 1, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"Напряжение фазы 3", "U3", vkInstant, vcUnsigned, 95, 3, 1, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"Ток фазы 1", "I1", vkInstant, vcUnsigned, 98, 3, 1, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"Ток фазы 2", "I2", vkInstant, vcUnsigned, 101, 3, 1, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"Ток фазы 3", "I3", vkInstant, vcUnsigned, 104, 3, 1, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"Kоэффициент мощности", "K", vkInstant, vcUnsigned, 107, 3, 1, 1, 1, 1, vtDouble, 0.001, Ours},
-    {"Kоэффициент мощности 1", "K1", vkInstant, vcUnsigned, 110, 3, 1, 1, 1, 1, vtDouble, 0.001,
-     Ours},
-    {"Kоэффициент мощности 2", "K2", vkInstant, vcUnsigned, 113, 3, 1, 1, 1, 1, vtDouble, 0.001,
-     Ours},
-    {"Kоэффициент мощности 3", "K3", vkInstant, vcUnsigned, 116, 3, 1, 1, 1, 1, vtDouble, 0.001,
-     Ours},
-    {"Частота сети", "f", vkInstant, vcUnsigned, 119, 3, 1, 13, 0, 0, vtDouble, 0.01, Ours},
-};
+constexpr TParameterPiece C6827M1AdapterPieces[] = {{C6827M1AdapterParameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow Mercury230ART_RCParameters[] = {
+constexpr TParameterRow Mercury230ARRows1[] = {
+    {"Серийный номер", "SN", vkService, vcBcd, 0, 4, 1, 0, 0, 0, vtInt32, 1.0, Ours},
+};
+
+// Rows taken from another table with their offsets moved; such rows are ours.
+constexpr TParameterPiece Mercury230ARPieces[] = {
+    {Mercury230ARRows1, 0, false}, {TParameterRows(Mercury230Parameters).subspan(3, 37), -6, Ours}};
+
+// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
+// VarType, Multiplier, ours
+constexpr TParameterRow Mercury230ART_RCRows1[] = {
     {"Время", "", vkService, vcBcd, 0, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Дата", "", vkService, vcBcd, 3, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Серийный номер", "SN", vkService, vcBcd, 6, 4, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Адрес", "A", vkService, vcUnsigned, 10, 1, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код состояния", "KC", vkService, vcUnsigned, 11, 4, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Активная энергия", "A", vkAccumulating, vcUnsigned, 15, 4, 1, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Реактивная энергия", "R", vkAccumulating, vcUnsigned, 19, 4, 1, 2, 13, 13, vtDouble, 0.001,
-     Ours},
-    {"Активная энергия, тариф 1", "A1", vkAccumulating, vcUnsigned, 23, 4, 1, 2, 9, 9, vtDouble,
-     0.001, Ours},
-    {"Реактивная энергия, тариф 1", "R1", vkAccumulating, vcUnsigned, 27, 4, 1, 2, 13, 13, vtDouble,
-     0.001, Ours},
-    {"Активная энергия, тариф 2", "A2", vkAccumulating, vcUnsigned, 31, 4, 1, 2, 9, 9, vtDouble,
-     0.001, Ours},
-    {"Реактивная энергия, тариф 2", "R2", vkAccumulating, vcUnsigned, 35, 4, 1, 2, 13, 13, vtDouble,
-     0.001, Ours},
-    {"Активная энергия, тариф 3", "A3", vkAccumulating, vcUnsigned, 39, 4, 1, 2, 9, 9, vtDouble,
-     0.001, Ours},
-    {"Реактивная энергия, тариф 3", "R3", vkAccumulating, vcUnsigned, 43, 4, 1, 2, 13, 13, vtDouble,
-     0.001, Ours},
-    {"Активная энергия, тариф 4", "A4", vkAccumulating, vcUnsigned, 47, 4, 1, 2, 9, 9, vtDouble,
-     0.001, Ours},
-    {"Реактивная энергия, тариф 4", "R4", vkAccumulating, vcUnsigned, 51, 4, 1, 2, 13, 13, vtDouble,
-     0.001, Ours},
-    {"Вариант исполнения", "V", vkInstant, vcUnsigned, 55, 3, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код состояния тарификатора", "", vkInstant, vcUnsigned, 58, 1, 1, 0, 0, 0, vtInt32, 1.0,
-     Ours},
-    {"Активная мощность", "P", vkInstant, vcSigned, 59, 3, 1, 8, 0, 0, vtDouble, 0.01, Ours},
-    {"Активная мощность по фазе 1", "P1", vkInstant, vcSigned, 62, 3, 1, 8, 0, 0, vtDouble, 0.01,
-     Ours},
-    {"Активная мощность по фазе 2", "P2", vkInstant, vcSigned, 65, 3, 1, 8, 0, 0, vtDouble, 0.01,
-     Ours},
-    {"Активная мощность по фазе 3", "P3", vkInstant, vcSigned, 68, 3, 1, 8, 0, 0, vtDouble, 0.01,
-     Ours},
-    {"Реактивная мощность", "Q", vkInstant, vcSigned, 71, 3, 1, 8, 4, 4, vtDouble, 0.01, Ours},
-    {"Реактивная мощность по фазе 1", "Q1", vkInstant, vcSigned, 74, 3, 1, 8, 4, 4, vtDouble, 0.01,
-     Ours},
-    {"Реактивная мощность по фазе 2", "Q2", vkInstant, vcSigned, 77, 3, 1, 8, 4, 4, vtDouble, 0.01,
-     Ours},
-    {"Реактивная мощность по фазе 3", "Q3", vkInstant, vcSigned, 80, 3, 1, 8, 4, 4, vtDouble, 0.01,
-     Ours},
-    {"Полная мощность", "S", vkInstant, vcUnsigned, 83, 3, 1, 8, 8, 0, vtDouble, 0.01, Ours},
-    {"Полная мощность по фазе 1", "S1", vkInstant, vcUnsigned, 86, 3, 1, 8, 8, 8, vtDouble, 0.01,
-     Ours},
-    {"Полная мощность по фазе 2", "S2", vkInstant, vcUnsigned, 89, 3, 1, 8, 8, 8, vtDouble, 0.01,
-     Ours},
-    {"Полная мощность по фазе 3", "S3", vkInstant, vcUnsigned, 92, 3, 1, 8, 8, 8, vtDouble, 0.01,
-     Ours},
-    {"Напряжение фазы 1", "U1", vkInstant, vcUnsigned, 95, 3, 1, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"Напряжение фазы 2", "U2", vkInstant, vcUnsigned, 98, 3, 1, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"Напряжение фазы 3", "U3", vkInstant, vcUnsigned, 101, 3, 1, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"Ток фазы 1", "I1", vkInstant, vcUnsigned, 104, 3, 1, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"Ток фазы 2", "I2", vkInstant, vcUnsigned, 107, 3, 1, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"Ток фазы 3", "I3", vkInstant, vcUnsigned, 110, 3, 1, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"Kоэффициент мощности", "K", vkInstant, vcUnsigned, 113, 3, 1, 1, 1, 1, vtDouble, 0.001, Ours},
-    {"Kоэффициент мощности 1", "K1", vkInstant, vcUnsigned, 116, 3, 1, 1, 1, 1, vtDouble, 0.001,
-     Ours},
-    {"Kоэффициент мощности 2", "K2", vkInstant, vcUnsigned, 119, 3, 1, 1, 1, 1, vtDouble, 0.001,
-     Ours},
-    {"Kоэффициент мощности 3", "K3", vkInstant, vcUnsigned, 122, 3, 1, 1, 1, 1, vtDouble, 0.001,
-     Ours},
-    {"Частота сети", "f", vkInstant, vcUnsigned, 125, 3, 1, 13, 0, 0, vtDouble, 0.01, Ours},
 };
+
+// Rows taken from another table with their offsets moved; such rows are ours.
+constexpr TParameterPiece Mercury230ART_RCPieces[] = {
+    {Mercury230ART_RCRows1, 0, false},
+    {TParameterRows(Mercury230Parameters).subspan(3, 37), 0, Ours}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -946,6 +831,8 @@ constexpr TParameterRow DI8Parameters[] = {
     {"Триггер 2", "", vkInstant, vcUnsigned, 5, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Транзакция", "", vkService, vcUnsigned, 6, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
+
+constexpr TParameterPiece DI8Pieces[] = {{DI8Parameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -957,6 +844,8 @@ constexpr TParameterRow Mercury201PLCParameters[] = {
     {"Время", "", vkService, vcBcd, 11, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Дата", "", vkService, vcBcd, 14, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
+
+constexpr TParameterPiece Mercury201PLCPieces[] = {{Mercury201PLCParameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -978,6 +867,8 @@ constexpr TParameterRow ECLComfort300Parameters[] = {
     {"Тк2", "", vkInstant, vcFloatBcd, 50, 4, 0, 5, 0, 0, vtDouble, 1.0, Ours},
     {"Тн", "", vkInstant, vcFloatBcd, 54, 4, 0, 5, 0, 0, vtDouble, 1.0, Ours},
 };
+
+constexpr TParameterPiece ECLComfort300Pieces[] = {{ECLComfort300Parameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1007,6 +898,8 @@ constexpr TParameterRow Mercury200PLCParameters[] = {
     {"Время 4", "", vkService, vcBcd, 62, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Дата 4", "", vkService, vcBcd, 65, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
+
+constexpr TParameterPiece Mercury200PLCPieces[] = {{Mercury200PLCParameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1051,24 +944,20 @@ constexpr TParameterRow VzljotTSRVParameters[] = {
     {"Простой 2", "", vkAccumulating, vcUnsigned, 158, 4, 0, 14, 2, 2, vtInt32, 1.0, Ours},
 };
 
+constexpr TParameterPiece VzljotTSRVPieces[] = {{VzljotTSRVParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow Multical401DAdapterParameters[] = {
-    {"Серийный номер", "SN", vkAccumulating, vcBcd, 0, 3, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код программы", "Pr", vkAccumulating, vcBcd, 3, 3, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код конфигурации FF-GG", "C ", vkAccumulating, vcBcd, 6, 2, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата", "Dt", vkAccumulating, vcBcd, 8, 3, 0, 0, 0, 0, vtDate, 1.0, Ours},
-    {"Наработка", "H ", vkAccumulating, vcBcd, 11, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Энергия", "E ", vkAccumulating, vcFloatBcd, 14, 5, 0, 2, 0, 3, vtDouble, 1.0, Ours},
-    {"Объем", "V ", vkAccumulating, vcFloatBcd, 19, 5, 0, 3, 0, 0, vtDouble, 1.0, Ours},
-    {"Мощность", "P ", vkInstant, vcFloatBcd, 24, 5, 0, 8, 0, 2, vtDouble, 1.0, Ours},
-    {"Расход", "F ", vkInstant, vcFloatBcd, 29, 5, 0, 6, 0, 1, vtDouble, 1.0, Ours},
-    {"Эл. сч. А", "Va", vkAccumulating, vcFloatBcd, 34, 5, 0, 3, 0, 0, vtDouble, 1.0, Ours},
-    {"Эл. сч. Б", "Vb", vkAccumulating, vcFloatBcd, 39, 5, 0, 3, 0, 0, vtDouble, 1.0, Ours},
+constexpr TParameterRow Multical401DAdapterRows1[] = {
     {"Температура под.", "", vkInstant, vcFloatBcd, 44, 4, 0, 5, 0, 0, vtDouble, 1.0, Ours},
     {"Температура обр.", "", vkInstant, vcFloatBcd, 48, 4, 0, 5, 0, 0, vtDouble, 1.0, Ours},
     {"Код ошибки", "", vkService, vcUnsigned, 52, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
+
+// Rows taken from another table with their offsets moved; such rows are ours.
+constexpr TParameterPiece Multical401DAdapterPieces[] = {
+    {TParameterRows(Multical3BParameters).subspan(0, 11), 0, Ours},
+    {Multical401DAdapterRows1, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1093,12 +982,16 @@ constexpr TParameterRow Dymetic4412DAdapterParameters[] = {
     {"Статус", "", vkService, vcUnsigned, 69, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
+constexpr TParameterPiece Dymetic4412DAdapterPieces[] = {{Dymetic4412DAdapterParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow AVR_TAdapterParameters[] = {
     {"Температура", "", vkInstant, vcSigned, 0, 2, 0, 5, 0, 0, vtDouble, 0.1, Ours},
     {"Вых.регистр", "", vkInstant, vcUnsigned, 2, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
+
+constexpr TParameterPiece AVR_TAdapterPieces[] = {{AVR_TAdapterParameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1114,12 +1007,11 @@ constexpr TParameterRow SOET_MAdapterParameters[] = {
     {"Тариф 4", "", vkAccumulating, vcUnsigned, 24, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
 };
 
+constexpr TParameterPiece SOET_MAdapterPieces[] = {{SOET_MAdapterParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow Mercury230ART2_RCParameters[] = {
-    {"Время", "", vkService, vcBcd, 0, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата", "", vkService, vcBcd, 3, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Серийный номер", "SN", vkService, vcBcd, 6, 4, 1, 0, 0, 0, vtInt32, 1.0, Ours},
+constexpr TParameterRow Mercury230ART2_RCRows1[] = {
     {"Адрес", "A", vkService, vcUnsigned, 10, 1, 1, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Код состояния", "KC", vkService, vcUnsigned, 11, 4, 1, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Активная энергия +", "", vkAccumulating, vcUnsigned, 15, 4, 0, 2, 9, 9, vtDouble, 0.001,
@@ -1168,15 +1060,20 @@ constexpr TParameterRow Mercury230ART2_RCParameters[] = {
     {"Активная мощность", "P", vkInstant, vcSigned, 99, 3, 1, 8, 0, 0, vtDouble, 0.01, Ours},
     {"Реактивная мощность", "Q", vkInstant, vcSigned, 102, 3, 1, 8, 4, 4, vtDouble, 0.01, Ours},
     {"Полная мощность", "S", vkInstant, vcUnsigned, 105, 3, 1, 8, 8, 0, vtDouble, 0.01, Ours},
-    {"Напряжение фазы 1", "U1", vkInstant, vcUnsigned, 108, 3, 1, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"Напряжение фазы 2", "U2", vkInstant, vcUnsigned, 111, 3, 1, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"Напряжение фазы 3", "U3", vkInstant, vcUnsigned, 114, 3, 1, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"Ток фазы 1", "I1", vkInstant, vcUnsigned, 117, 3, 1, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"Ток фазы 2", "I2", vkInstant, vcUnsigned, 120, 3, 1, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"Ток фазы 3", "I3", vkInstant, vcUnsigned, 123, 3, 1, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"Kоэффициент мощности", "K", vkInstant, vcUnsigned, 126, 3, 1, 1, 1, 1, vtDouble, 0.001, Ours},
+};
+
+// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
+// VarType, Multiplier, ours
+constexpr TParameterRow Mercury230ART2_RCRows2[] = {
     {"Частота сети", "f", vkInstant, vcUnsigned, 129, 3, 1, 13, 0, 0, vtDouble, 0.01, Ours},
 };
+
+// Rows taken from another table with their offsets moved; such rows are ours.
+constexpr TParameterPiece Mercury230ART2_RCPieces[] = {
+    {Mercury230ART_RCRows1, 0, false},
+    {Mercury230ART2_RCRows1, 0, false},
+    {TParameterRows(Mercury230Parameters).subspan(29, 7), 13, Ours},
+    {Mercury230ART2_RCRows2, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1222,6 +1119,8 @@ constexpr TParameterRow PSC_4TMParameters[] = {
     {"Частота (Гц)", "", vkInstant, vcUnsigned, 129, 3, 0, 13, 0, 0, vtDouble, 0.01, Ours},
 };
 
+constexpr TParameterPiece PSC_4TMPieces[] = {{PSC_4TMParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow Mercury201PLCGroupParameters[] = {
@@ -1246,6 +1145,8 @@ constexpr TParameterRow Mercury201PLCGroupParameters[] = {
     {"Уровень", "", vkInstant, vcUnsigned, 61, 1, 0, 16, 0, 0, vtInt32, 1.0, Ours},
     {"Дата/время", "", vkService, vcBcd, 62, 6, 0, 0, 0, 0, vtInt64, 1.0, Ours},
 };
+
+constexpr TParameterPiece Mercury201PLCGroupPieces[] = {{Mercury201PLCGroupParameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1292,6 +1193,8 @@ constexpr TParameterRow Mercury200PLCGroupParameters[] = {
     {"4 Дата/время 4", "", vkService, vcBcd, 130, 6, 0, 0, 0, 0, vtInt64, 1.0, Ours},
 };
 
+constexpr TParameterPiece Mercury200PLCGroupPieces[] = {{Mercury200PLCGroupParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow EuroAlphaAdapterParameters[] = {
@@ -1330,6 +1233,8 @@ constexpr TParameterRow EuroAlphaAdapterParameters[] = {
     {"EKVARH4", "", vkAccumulating, vcUnsigned, 106, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
 };
 
+constexpr TParameterPiece EuroAlphaAdapterPieces[] = {{EuroAlphaAdapterParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow PSC3_4Arch30mAdapterParameters[] = {
@@ -1341,6 +1246,9 @@ constexpr TParameterRow PSC3_4Arch30mAdapterParameters[] = {
     {"Минута", "", vkService, vcBcd, 8, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Секунда", "", vkService, vcBcd, 9, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
+
+constexpr TParameterPiece PSC3_4Arch30mAdapterPieces[] = {
+    {PSC3_4Arch30mAdapterParameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1386,6 +1294,8 @@ constexpr TParameterRow MalahitTC8AdapterParameters[] = {
     {"Статус 3", "", vkService, vcUnsigned, 155, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
+constexpr TParameterPiece MalahitTC8AdapterPieces[] = {{MalahitTC8AdapterParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow PSC3_4ArchMonthAdapterParameters[] = {
@@ -1400,6 +1310,9 @@ constexpr TParameterRow PSC3_4ArchMonthAdapterParameters[] = {
     {"Минута", "", vkService, vcBcd, 28, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Секунда", "", vkService, vcBcd, 29, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
+
+constexpr TParameterPiece PSC3_4ArchMonthAdapterPieces[] = {
+    {PSC3_4ArchMonthAdapterParameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1416,6 +1329,9 @@ constexpr TParameterRow SET4TMArch30mAdapterParameters[] = {
     {"Секунда", "", vkService, vcBcd, 21, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Адрес памяти", "", vkService, vcUnsigned, 22, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
+
+constexpr TParameterPiece SET4TMArch30mAdapterPieces[] = {
+    {SET4TMArch30mAdapterParameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1435,6 +1351,9 @@ constexpr TParameterRow SET4TMJournalArchAdapterParameters[] = {
     {"Секунда", "", vkService, vcBcd, 12, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
+constexpr TParameterPiece SET4TMJournalArchAdapterPieces[] = {
+    {SET4TMJournalArchAdapterParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow Mercury230ARTArch30mParameters[] = {
@@ -1452,26 +1371,27 @@ constexpr TParameterRow Mercury230ARTArch30mParameters[] = {
     {"Адрес памяти", "", vkService, vcUnsigned, 24, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
+constexpr TParameterPiece Mercury230ARTArch30mPieces[] = {
+    {Mercury230ARTArch30mParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow Mercury230ARTJournalArchParameters[] = {
+constexpr TParameterRow Mercury230ARTJournalArchRows1[] = {
     {"Байт 1", "", vkService, vcUnsigned, 0, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Байт 2", "", vkService, vcUnsigned, 1, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Байт 3", "", vkService, vcUnsigned, 2, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Байт 4", "", vkService, vcUnsigned, 3, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Байт 5", "", vkService, vcUnsigned, 4, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Байт 6", "", vkService, vcUnsigned, 5, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Год", "", vkService, vcBcd, 6, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Месяц", "", vkService, vcBcd, 7, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"День", "", vkService, vcBcd, 8, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Час", "", vkService, vcBcd, 9, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Минута", "", vkService, vcBcd, 10, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Секунда", "", vkService, vcBcd, 11, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
+
+constexpr TParameterPiece Mercury230ARTJournalArchPieces[] = {
+    {Mercury230ARTJournalArchRows1, 0, false},
+    {TParameterRows(Mercury230ARTArch30mParameters).subspan(5, 6), -12, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow Mercury230ARTDayArchParameters[] = {
+constexpr TParameterRow Mercury230ARTDayArchRows1[] = {
     {"Активная +", "", vkAccumulating, vcUnsigned, 0, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
     {"Активная -", "", vkAccumulating, vcUnsigned, 4, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
     {"Реактивная +", "", vkAccumulating, vcUnsigned, 8, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
@@ -1492,79 +1412,23 @@ constexpr TParameterRow Mercury230ARTDayArchParameters[] = {
     {"Активная 4 -", "", vkAccumulating, vcUnsigned, 68, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
     {"Реактивная 4 +", "", vkAccumulating, vcUnsigned, 72, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
     {"Реактивная 4 -", "", vkAccumulating, vcUnsigned, 76, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"Год", "", vkService, vcBcd, 80, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Месяц", "", vkService, vcBcd, 81, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"День", "", vkService, vcBcd, 82, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Час", "", vkService, vcBcd, 83, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Минута", "", vkService, vcBcd, 84, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Секунда", "", vkService, vcBcd, 85, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
+
+constexpr TParameterPiece Mercury230ARTDayArchPieces[] = {
+    {Mercury230ARTDayArchRows1, 0, false},
+    {TParameterRows(Mercury230ARTArch30mParameters).subspan(5, 6), 62, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow Mercury230M220Parameters[] = {
-    {"Серийный номер", "SN", vkService, vcBcd, 0, 4, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Адрес", "A", vkService, vcUnsigned, 4, 1, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код состояния", "KC", vkService, vcUnsigned, 5, 4, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Активная энергия", "A", vkAccumulating, vcUnsigned, 9, 4, 1, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Реактивная энергия", "R", vkAccumulating, vcUnsigned, 13, 4, 1, 2, 13, 13, vtDouble, 0.001,
-     Ours},
-    {"Активная энергия, тариф 1", "A1", vkAccumulating, vcUnsigned, 17, 4, 1, 2, 9, 9, vtDouble,
-     0.001, Ours},
-    {"Реактивная энергия, тариф 1", "R1", vkAccumulating, vcUnsigned, 21, 4, 1, 2, 13, 13, vtDouble,
-     0.001, Ours},
-    {"Активная энергия, тариф 2", "A2", vkAccumulating, vcUnsigned, 25, 4, 1, 2, 9, 9, vtDouble,
-     0.001, Ours},
-    {"Реактивная энергия, тариф 2", "R2", vkAccumulating, vcUnsigned, 29, 4, 1, 2, 13, 13, vtDouble,
-     0.001, Ours},
-    {"Активная энергия, тариф 3", "A3", vkAccumulating, vcUnsigned, 33, 4, 1, 2, 9, 9, vtDouble,
-     0.001, Ours},
-    {"Реактивная энергия, тариф 3", "R3", vkAccumulating, vcUnsigned, 37, 4, 1, 2, 13, 13, vtDouble,
-     0.001, Ours},
-    {"Активная энергия, тариф 4", "A4", vkAccumulating, vcUnsigned, 41, 4, 1, 2, 9, 9, vtDouble,
-     0.001, Ours},
-    {"Реактивная энергия, тариф 4", "R4", vkAccumulating, vcUnsigned, 45, 4, 1, 2, 13, 13, vtDouble,
-     0.001, Ours},
-    {"Вариант исполнения", "V", vkInstant, vcUnsigned, 49, 3, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код состояния тарификатора", "", vkInstant, vcUnsigned, 52, 1, 1, 0, 0, 0, vtInt32, 1.0,
-     Ours},
-    {"Активная мощность", "P", vkInstant, vcSigned, 53, 3, 1, 8, 0, 0, vtDouble, 0.01, Ours},
-    {"Активная мощность по фазе 1", "P1", vkInstant, vcSigned, 56, 3, 1, 8, 0, 0, vtDouble, 0.01,
-     Ours},
-    {"Активная мощность по фазе 2", "P2", vkInstant, vcSigned, 59, 3, 1, 8, 0, 0, vtDouble, 0.01,
-     Ours},
-    {"Активная мощность по фазе 3", "P3", vkInstant, vcSigned, 62, 3, 1, 8, 0, 0, vtDouble, 0.01,
-     Ours},
-    {"Реактивная мощность", "Q", vkInstant, vcSigned, 65, 3, 1, 8, 4, 4, vtDouble, 0.01, Ours},
-    {"Реактивная мощность по фазе 1", "Q1", vkInstant, vcSigned, 68, 3, 1, 8, 4, 4, vtDouble, 0.01,
-     Ours},
-    {"Реактивная мощность по фазе 2", "Q2", vkInstant, vcSigned, 71, 3, 1, 8, 4, 4, vtDouble, 0.01,
-     Ours},
-    {"Реактивная мощность по фазе 3", "Q3", vkInstant, vcSigned, 74, 3, 1, 8, 4, 4, vtDouble, 0.01,
-     Ours},
-    {"Полная мощность", "S", vkInstant, vcUnsigned, 77, 3, 1, 8, 8, 0, vtDouble, 0.01, Ours},
-    {"Полная мощность по фазе 1", "S1", vkInstant, vcUnsigned, 80, 3, 1, 8, 8, 8, vtDouble, 0.01,
-     Ours},
-    {"Полная мощность по фазе 2", "S2", vkInstant, vcUnsigned, 83, 3, 1, 8, 8, 8, vtDouble, 0.01,
-     Ours},
-    {"Полная мощность по фазе 3", "S3", vkInstant, vcUnsigned, 86, 3, 1, 8, 8, 8, vtDouble, 0.01,
-     Ours},
-    {"Напряжение фазы 1", "U1", vkInstant, vcUnsigned, 89, 3, 1, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"Напряжение фазы 2", "U2", vkInstant, vcUnsigned, 92, 3, 1, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"Напряжение фазы 3", "U3", vkInstant, vcUnsigned, 95, 3, 1, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"Ток фазы 1", "I1", vkInstant, vcUnsigned, 98, 3, 1, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"Ток фазы 2", "I2", vkInstant, vcUnsigned, 101, 3, 1, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"Ток фазы 3", "I3", vkInstant, vcUnsigned, 104, 3, 1, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"Kоэффициент мощности", "K", vkInstant, vcUnsigned, 107, 3, 1, 1, 1, 1, vtDouble, 0.001, Ours},
-    {"Kоэффициент мощности 1", "K1", vkInstant, vcUnsigned, 110, 3, 1, 1, 1, 1, vtDouble, 0.001,
-     Ours},
-    {"Kоэффициент мощности 2", "K2", vkInstant, vcUnsigned, 113, 3, 1, 1, 1, 1, vtDouble, 0.001,
-     Ours},
-    {"Kоэффициент мощности 3", "K3", vkInstant, vcUnsigned, 116, 3, 1, 1, 1, 1, vtDouble, 0.001,
-     Ours},
-    {"Частота сети", "f", vkInstant, vcUnsigned, 119, 3, 1, 13, 0, 0, vtDouble, 0.01, Ours},
+constexpr TParameterRow Mercury230M220Rows1[] = {
     {"Флаги приема", "", vkService, vcUnsigned, 122, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
+
+// Rows taken from another table with their offsets moved; such rows are ours.
+constexpr TParameterPiece Mercury230M220Pieces[] = {
+    {Mercury230ARRows1, 0, false},
+    {TParameterRows(Mercury230Parameters).subspan(3, 37), -6, Ours},
+    {Mercury230M220Rows1, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1573,35 +1437,30 @@ constexpr TParameterRow AVR_GDAdapterParameters[] = {
     {"Код ID", "", vkService, vcUnsigned, 4, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
-// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
-// VarType, Multiplier, ours
-constexpr TParameterRow PSC3_4ArchMonthPAdapterParameters[] = {
-    {"Тариф 1", "", vkAccumulating, vcFloatBcd, 0, 6, 0, 2, 9, 9, vtDouble, 1.0, Ours},
-    {"Тариф 2", "", vkAccumulating, vcFloatBcd, 6, 6, 0, 2, 9, 9, vtDouble, 1.0, Ours},
-    {"Тариф 3", "", vkAccumulating, vcFloatBcd, 12, 6, 0, 2, 9, 9, vtDouble, 1.0, Ours},
-    {"Тариф 4", "", vkAccumulating, vcFloatBcd, 18, 6, 0, 2, 9, 9, vtDouble, 1.0, Ours},
-    {"Сумма по тарифам", "", vkAccumulating, vcFloatBcd, 24, 6, 0, 2, 9, 9, vtDouble, 1.0, Ours},
-    {"Год", "", vkService, vcBcd, 30, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Месяц", "", vkService, vcBcd, 31, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"День", "", vkService, vcBcd, 32, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Час", "", vkService, vcBcd, 33, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Минута", "", vkService, vcBcd, 34, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Секунда", "", vkService, vcBcd, 35, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-};
+constexpr TParameterPiece AVR_GDAdapterPieces[] = {{AVR_GDAdapterParameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow Mercury230M220DayArchParameters[] = {
+constexpr TParameterRow PSC3_4ArchMonthPAdapterRows1[] = {
+    {"Сумма по тарифам", "", vkAccumulating, vcFloatBcd, 24, 6, 0, 2, 9, 9, vtDouble, 1.0, Ours},
+};
+
+constexpr TParameterPiece PSC3_4ArchMonthPAdapterPieces[] = {
+    {TParameterRows(PSC3_4ArchMonthAdapterParameters).subspan(0, 4), 0, false},
+    {PSC3_4ArchMonthPAdapterRows1, 0, false},
+    {TParameterRows(PSC3_4ArchMonthAdapterParameters).subspan(4, 6), 6, false}};
+
+// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
+// VarType, Multiplier, ours
+constexpr TParameterRow Mercury230M220DayArchRows1[] = {
     {"Активная +", "", vkAccumulating, vcUnsigned, 0, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
     {"День считывания", "", vkService, vcBcd, 4, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Флаг приёма", "", vkService, vcUnsigned, 5, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Год", "", vkService, vcBcd, 6, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Месяц", "", vkService, vcBcd, 7, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"День", "", vkService, vcBcd, 8, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Час", "", vkService, vcBcd, 9, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Минута", "", vkService, vcBcd, 10, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Секунда", "", vkService, vcBcd, 11, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
+
+constexpr TParameterPiece Mercury230M220DayArchPieces[] = {
+    {Mercury230M220DayArchRows1, 0, false},
+    {TParameterRows(Mercury230ARTArch30mParameters).subspan(5, 6), -12, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1619,18 +1478,11 @@ constexpr TParameterRow EMPS_D210S4AdapterParameters[] = {
     {"Активная -", "", vkAccumulating, vcUnsigned, 36, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
 };
 
+constexpr TParameterPiece EMPS_D210S4AdapterPieces[] = {{EMPS_D210S4AdapterParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow ADN15AdapterParameters[] = {
-    {"Серийный номер", "", vkService, vcBcd, 0, 4, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №1", "", vkAccumulating, vcUnsigned, 4, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №2", "", vkAccumulating, vcUnsigned, 8, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №3", "", vkAccumulating, vcUnsigned, 12, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №4", "", vkAccumulating, vcUnsigned, 16, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №5", "", vkAccumulating, vcUnsigned, 20, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №6", "", vkAccumulating, vcUnsigned, 24, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №7", "", vkAccumulating, vcUnsigned, 28, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №8", "", vkAccumulating, vcUnsigned, 32, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
+constexpr TParameterRow ADN15AdapterRows1[] = {
     {"Счетчик №9", "", vkAccumulating, vcUnsigned, 36, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
     {"Счетчик №10", "", vkAccumulating, vcUnsigned, 40, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
     {"Счетчик №11", "", vkAccumulating, vcUnsigned, 44, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
@@ -1640,6 +1492,10 @@ constexpr TParameterRow ADN15AdapterParameters[] = {
     {"Счетчик №15", "", vkAccumulating, vcUnsigned, 60, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
     {"Код состояния", "", vkService, vcUnsigned, 64, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
+
+constexpr TParameterPiece ADN15AdapterPieces[] = {
+    {TParameterRows(ADN8_2AdapterParameters).subspan(0, 9), 0, false},
+    {ADN15AdapterRows1, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1682,29 +1538,11 @@ constexpr TParameterRow EMPS_X_4XXX1AdapterParameters[] = {
     {"E24", "", vkAccumulating, vcUnsigned, 136, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
 };
 
+constexpr TParameterPiece EMPS_X_4XXX1AdapterPieces[] = {{EMPS_X_4XXX1AdapterParameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow EMPS_X_4XXX2AdapterParameters[] = {
-    {"Серийный номер", "", vkService, vcBcd, 0, 4, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Время", "", vkService, vcBcd, 4, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата", "", vkService, vcBcd, 7, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код состояния", "", vkService, vcUnsigned, 10, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"T1", "", vkAccumulating, vcUnsigned, 12, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"T2", "", vkAccumulating, vcUnsigned, 16, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"T3", "", vkAccumulating, vcUnsigned, 20, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"T4", "", vkAccumulating, vcUnsigned, 24, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"E1", "", vkAccumulating, vcUnsigned, 28, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"E2", "", vkAccumulating, vcUnsigned, 32, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"E3", "", vkAccumulating, vcUnsigned, 36, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"E4", "", vkAccumulating, vcUnsigned, 40, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"E5", "", vkAccumulating, vcUnsigned, 44, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"E6", "", vkAccumulating, vcUnsigned, 48, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"E7", "", vkAccumulating, vcUnsigned, 52, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"E8", "", vkAccumulating, vcUnsigned, 56, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"E9", "", vkAccumulating, vcUnsigned, 60, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"E10", "", vkAccumulating, vcUnsigned, 64, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"E11", "", vkAccumulating, vcUnsigned, 68, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"E12", "", vkAccumulating, vcUnsigned, 72, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
+constexpr TParameterRow EMPS_X_4XXX2AdapterRows1[] = {
     {"I1", "", vkInstant, vcUnsigned, 76, 3, 0, 10, 0, 0, vtDouble, 0.001, Ours},
     {"I2", "", vkInstant, vcUnsigned, 79, 3, 0, 10, 0, 0, vtDouble, 0.001, Ours},
     {"I3", "", vkInstant, vcUnsigned, 82, 3, 0, 10, 0, 0, vtDouble, 0.001, Ours},
@@ -1723,6 +1561,11 @@ constexpr TParameterRow EMPS_X_4XXX2AdapterParameters[] = {
     {"PF", "", vkInstant, vcSigned, 121, 3, 0, 1, 0, 0, vtDouble, 0.001, Ours},
     {"Частота", "", vkInstant, vcUnsigned, 124, 3, 0, 13, 0, 0, vtDouble, 0.01, Ours},
 };
+
+constexpr TParameterPiece EMPS_X_4XXX2AdapterPieces[] = {
+    {TParameterRows(EMPS_X_4XXX1AdapterParameters).subspan(0, 8), 0, false},
+    {TParameterRows(EMPS_X_4XXX1AdapterParameters).subspan(12, 12), -16, false},
+    {EMPS_X_4XXX2AdapterRows1, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1751,6 +1594,8 @@ constexpr TParameterRow TERM02AdapterParameters[] = {
     {"Tобщ", "", vkAccumulating, vcUnsigned, 96, 4, 0, 14, 2, 2, vtInt32, 1.0, Ours},
     {"Тош", "", vkService, vcUnsigned, 100, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
+
+constexpr TParameterPiece TERM02AdapterPieces[] = {{TERM02AdapterParameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1790,6 +1635,8 @@ constexpr TParameterRow DI256Parameters[] = {
     {"Регистр 32", "", vkAccumulating, vcUnsigned, 126, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
 };
 
+constexpr TParameterPiece DI256Pieces[] = {{DI256Parameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow EE8005Parameters[] = {
@@ -1821,6 +1668,8 @@ constexpr TParameterRow EE8005Parameters[] = {
     {"T4 отп", "", vkAccumulating, vcUnsigned, 84, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
 };
 
+constexpr TParameterPiece EE8005Pieces[] = {{EE8005Parameters, 0, false}};
+
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow SAE1Parameters[] = {
@@ -1838,6 +1687,8 @@ constexpr TParameterRow SAE1Parameters[] = {
     {"T3", "", vkAccumulating, vcUnsigned, 31, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
     {"T4", "", vkAccumulating, vcUnsigned, 35, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
 };
+
+constexpr TParameterPiece SAE1Pieces[] = {{SAE1Parameters, 0, false}};
 
 constexpr std::uint8_t CT24AdapterGroups[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                               0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -2035,106 +1886,106 @@ constexpr std::string_view Mercury230RCSettings = "00000000010305070204060000000
 // clang-format off
 constexpr TAdapterClass Classes[] = {
     {.Name = "TZereda44102SeriesAdapter", .ParentName = "TParametersAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 0, .Attempts = 4, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TCT24Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 1, .CodeRC = 1, .Caption = "Zereda 4410.3 CT24x3", .Count = 25, .Timeout = 140, .Attempts = 4, .Address = 1, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT24AdapterParameters, .Groups = CT24AdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TPSC3_4Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 2, .CodeRC = 0, .Caption = "Эл. сч. ПСЧ-3/4", .Count = 7, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4AdapterParameters, .Groups = PSC3_4AdapterGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TPSC3_4Adapter1", .ParentName = "TPSC3_4Adapter", .Code = 8, .CodeRC = 0, .Caption = "Эл. сч. ПСЧ-3/4 пр. мощн.", .Count = 8, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4Adapter1Parameters, .Groups = PSC3_4Adapter1Groups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSEB2BAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 3, .CodeRC = 0, .Caption = "Эл. сч. СЭБ-2Б", .Count = 7, .Timeout = 10, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = SEB2BAdapterParameters, .Groups = SEB2BAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcBcd, 0, 8, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMultical3B", .ParentName = "TZereda44102SeriesAdapter", .Code = 4, .CodeRC = 0, .Caption = "Multical-III 66B", .Count = 14, .Timeout = 120, .Attempts = 5, .Address = 0, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Multical3BParameters, .Groups = Multical3BGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMultical3R", .ParentName = "TZereda44102SeriesAdapter", .Code = 5, .CodeRC = 0, .Caption = "Multical-III 66R", .Count = 17, .Timeout = 120, .Attempts = 5, .Address = 0, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Multical3RParameters, .Groups = Multical3RGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TADN8Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 6, .CodeRC = 0, .Caption = "Zereda 4410.5 ADN8", .Count = 9, .Timeout = 18, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = ADN8AdapterParameters, .Groups = ADN8AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TADC35Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 7, .CodeRC = 5, .Caption = "ADC-3/5", .Count = 7, .Timeout = 140, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = ADC35AdapterParameters, .Groups = ADC35AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSEOAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 9, .CodeRC = 0, .Caption = "Эл. сч. СЭО-1", .Count = 6, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = SEOAdapterParameters, .Groups = SEOAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TCT24Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 1, .CodeRC = 1, .Caption = "Zereda 4410.3 CT24x3", .Count = 25, .Timeout = 140, .Attempts = 4, .Address = 1, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT24AdapterPieces, .Groups = CT24AdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TPSC3_4Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 2, .CodeRC = 0, .Caption = "Эл. сч. ПСЧ-3/4", .Count = 7, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4AdapterPieces, .Groups = PSC3_4AdapterGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TPSC3_4Adapter1", .ParentName = "TPSC3_4Adapter", .Code = 8, .CodeRC = 0, .Caption = "Эл. сч. ПСЧ-3/4 пр. мощн.", .Count = 8, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4Adapter1Pieces, .Groups = PSC3_4Adapter1Groups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TSEB2BAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 3, .CodeRC = 0, .Caption = "Эл. сч. СЭБ-2Б", .Count = 7, .Timeout = 10, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = SEB2BAdapterPieces, .Groups = SEB2BAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcBcd, 0, 8, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMultical3B", .ParentName = "TZereda44102SeriesAdapter", .Code = 4, .CodeRC = 0, .Caption = "Multical-III 66B", .Count = 14, .Timeout = 120, .Attempts = 5, .Address = 0, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Multical3BPieces, .Groups = Multical3BGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMultical3R", .ParentName = "TZereda44102SeriesAdapter", .Code = 5, .CodeRC = 0, .Caption = "Multical-III 66R", .Count = 17, .Timeout = 120, .Attempts = 5, .Address = 0, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Multical3RPieces, .Groups = Multical3RGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TADN8Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 6, .CodeRC = 0, .Caption = "Zereda 4410.5 ADN8", .Count = 9, .Timeout = 18, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = ADN8AdapterPieces, .Groups = ADN8AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TADC35Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 7, .CodeRC = 5, .Caption = "ADC-3/5", .Count = 7, .Timeout = 140, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = ADC35AdapterPieces, .Groups = ADC35AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TSEOAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 9, .CodeRC = 0, .Caption = "Эл. сч. СЭО-1", .Count = 6, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = SEOAdapterPieces, .Groups = SEOAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
     {.Name = "TSETBaseAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSETAdapter", .ParentName = "TSETBaseAdapter", .Code = 10, .CodeRC = 0, .Caption = "Эл. сч. СЭT-4ТМ-I", .Count = 40, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SETAdapterParameters, .Groups = SETAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSETAdapter1", .ParentName = "TSETBaseAdapter", .Code = 11, .CodeRC = 0, .Caption = "Эл. сч. СЭT-4ТМ-II", .Count = 24, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SETAdapter1Parameters, .Groups = SETAdapter1Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TSETAdapter", .ParentName = "TSETBaseAdapter", .Code = 10, .CodeRC = 0, .Caption = "Эл. сч. СЭT-4ТМ-I", .Count = 40, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SETAdapterPieces, .Groups = SETAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TSETAdapter1", .ParentName = "TSETBaseAdapter", .Code = 11, .CodeRC = 0, .Caption = "Эл. сч. СЭT-4ТМ-II", .Count = 24, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SETAdapter1Pieces, .Groups = SETAdapter1Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
     {.Name = "TSET2BaseAdapter", .ParentName = "TSETBaseAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSET2Adapter", .ParentName = "TSET2BaseAdapter", .Code = 15, .CodeRC = 10, .Caption = "Эл. сч. СЭТ-4ТМ2-I", .Count = 40, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SETAdapterParameters, .Groups = SETAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSET2Adapter1", .ParentName = "TSET2BaseAdapter", .Code = 16, .CodeRC = 11, .Caption = "Эл. сч. СЭТ-4ТМ2-II", .Count = 24, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SETAdapter1Parameters, .Groups = SETAdapter1Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury", .ParentName = "TZereda44102SeriesAdapter", .Code = 17, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 200", .Count = 7, .Timeout = 6, .Attempts = 30, .Address = 0, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = MercuryParameters, .Groups = MercuryGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 6, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TAT2Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 12, .CodeRC = 0, .Caption = "Адаптер AT-2", .Count = 2, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = AT2AdapterParameters, .Groups = AT2AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMultical3CDEAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 13, .CodeRC = 0, .Caption = "Multical-III(C/D/E)", .Count = 23, .Timeout = 120, .Attempts = 5, .Address = 0, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Multical3CDEAdapterParameters, .Groups = Multical3CDEAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TADN8_2Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 14, .CodeRC = 6, .Caption = "Zereda 4410.5 ADN8.2", .Count = 10, .Timeout = 18, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = ADN8_2AdapterParameters, .Groups = ADN8_2AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TC6823Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 18, .CodeRC = 14, .Caption = "Эл. сч. ЦЭ6823", .Count = 16, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6823AdapterParameters, .Groups = C6823AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::DecimalText, 0, 0, 0, false}, .MaskRules = C6823Rules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TC6850Adapter", .ParentName = "TC6823Adapter", .Code = 23, .CodeRC = 15, .Caption = "Эл. сч. ЦЭ6850", .Count = 29, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6850AdapterParameters, .Groups = C6850AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::DecimalText, 0, 0, 0, false}, .MaskRules = C6850Rules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TC6850QAdapter", .ParentName = "TC6823Adapter", .Code = 24, .CodeRC = 16, .Caption = "Эл. сч. ЦЭ6850Q", .Count = 38, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6850QAdapterParameters, .Groups = C6850QAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::DecimalText, 0, 0, 0, false}, .MaskRules = C6850QRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TIO10DAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 19, .CodeRC = 0, .Caption = "Zereda 4410.5F8", .Count = 10, .Timeout = 2, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = IO10DAdapterParameters, .Groups = IO10DAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSet2AdapterQ", .ParentName = "TSET2BaseAdapter", .Code = 20, .CodeRC = 12, .Caption = "Эл. сч. СЭТ-4ТМ2-Q", .Count = 35, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = Set2AdapterQParameters, .Groups = Set2AdapterQGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = Set2QWiderInRecords},
-    {.Name = "TMercury200M", .ParentName = "TZereda44102SeriesAdapter", .Code = 21, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 200.02", .Count = 16, .Timeout = 10, .Attempts = 4, .Address = 0, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury200MParameters, .Groups = Mercury200MGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 8, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TRSC", .ParentName = "TZereda44102SeriesAdapter", .Code = 22, .CodeRC = 50, .Caption = "Расходомер РСЦ", .Count = 7, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = RSCParameters, .Groups = RSCGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TCT1", .ParentName = "TZereda44102SeriesAdapter", .Code = 25, .CodeRC = 18, .Caption = "Имп. сч. СТ1", .Count = 1, .Timeout = 120, .Attempts = 4, .Address = 0, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT1Parameters, .Groups = CT1Groups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 4, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TSET2Adapter", .ParentName = "TSET2BaseAdapter", .Code = 15, .CodeRC = 10, .Caption = "Эл. сч. СЭТ-4ТМ2-I", .Count = 40, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SETAdapterPieces, .Groups = SETAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TSET2Adapter1", .ParentName = "TSET2BaseAdapter", .Code = 16, .CodeRC = 11, .Caption = "Эл. сч. СЭТ-4ТМ2-II", .Count = 24, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SETAdapter1Pieces, .Groups = SETAdapter1Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMercury", .ParentName = "TZereda44102SeriesAdapter", .Code = 17, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 200", .Count = 7, .Timeout = 6, .Attempts = 30, .Address = 0, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = MercuryPieces, .Groups = MercuryGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 6, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TAT2Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 12, .CodeRC = 0, .Caption = "Адаптер AT-2", .Count = 2, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = AT2AdapterPieces, .Groups = AT2AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMultical3CDEAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 13, .CodeRC = 0, .Caption = "Multical-III(C/D/E)", .Count = 23, .Timeout = 120, .Attempts = 5, .Address = 0, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Multical3CDEAdapterPieces, .Groups = Multical3CDEAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TADN8_2Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 14, .CodeRC = 6, .Caption = "Zereda 4410.5 ADN8.2", .Count = 10, .Timeout = 18, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = ADN8_2AdapterPieces, .Groups = ADN8_2AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TC6823Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 18, .CodeRC = 14, .Caption = "Эл. сч. ЦЭ6823", .Count = 16, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6823AdapterPieces, .Groups = C6823AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::DecimalText, 0, 0, 0, false}, .MaskRules = C6823Rules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TC6850Adapter", .ParentName = "TC6823Adapter", .Code = 23, .CodeRC = 15, .Caption = "Эл. сч. ЦЭ6850", .Count = 29, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6850AdapterPieces, .Groups = C6850AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::DecimalText, 0, 0, 0, false}, .MaskRules = C6850Rules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TC6850QAdapter", .ParentName = "TC6823Adapter", .Code = 24, .CodeRC = 16, .Caption = "Эл. сч. ЦЭ6850Q", .Count = 38, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6850QAdapterPieces, .Groups = C6850QAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::DecimalText, 0, 0, 0, false}, .MaskRules = C6850QRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TIO10DAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 19, .CodeRC = 0, .Caption = "Zereda 4410.5F8", .Count = 10, .Timeout = 2, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = IO10DAdapterPieces, .Groups = IO10DAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TSet2AdapterQ", .ParentName = "TSET2BaseAdapter", .Code = 20, .CodeRC = 12, .Caption = "Эл. сч. СЭТ-4ТМ2-Q", .Count = 35, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = Set2AdapterQPieces, .Groups = Set2AdapterQGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = Set2QWiderInRecords},
+    {.Name = "TMercury200M", .ParentName = "TZereda44102SeriesAdapter", .Code = 21, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 200.02", .Count = 16, .Timeout = 10, .Attempts = 4, .Address = 0, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury200MPieces, .Groups = Mercury200MGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 8, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TRSC", .ParentName = "TZereda44102SeriesAdapter", .Code = 22, .CodeRC = 50, .Caption = "Расходомер РСЦ", .Count = 7, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = RSCPieces, .Groups = RSCGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TCT1", .ParentName = "TZereda44102SeriesAdapter", .Code = 25, .CodeRC = 18, .Caption = "Имп. сч. СТ1", .Count = 1, .Timeout = 120, .Attempts = 4, .Address = 0, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT1Pieces, .Groups = CT1Groups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 4, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
     {.Name = "TMercury230Base", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230Settings, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury230", .ParentName = "TMercury230Base", .Code = 26, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 230AR", .Count = 40, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230Settings, .Parameters = Mercury230Parameters, .Groups = Mercury230Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury230ART", .ParentName = "TMercury230Base", .Code = 27, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 230ART", .Count = 40, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230Settings, .Parameters = Mercury230ARTParameters, .Groups = Mercury230ARTGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TCT2", .ParentName = "TZereda44102SeriesAdapter", .Code = 28, .CodeRC = 21, .Caption = "Имп. сч. СТ2", .Count = 2, .Timeout = 120, .Attempts = 4, .Address = 0, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT2Parameters, .Groups = CT2Groups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 4, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury200W", .ParentName = "TMercury200M", .Code = 29, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 200.02W", .Count = 33, .Timeout = 20, .Attempts = 4, .Address = 0, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury200WParameters, .Groups = Mercury200WGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 8, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TPC6806", .ParentName = "TZereda44102SeriesAdapter", .Code = 30, .CodeRC = 22, .Caption = "Эл. сч. ПЦ-6806", .Count = 31, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PC6806Parameters, .Groups = PC6806Groups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 4, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury230ART2", .ParentName = "TMercury230Base", .Code = 31, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 230ART(V>1.5.2)", .Count = 40, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230Settings, .Parameters = Mercury230ARTParameters, .Groups = Mercury230ARTGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TC6823MAdapter", .ParentName = "TC6823Adapter", .Code = 32, .CodeRC = 23, .Caption = "Эл. сч. ЦЭ6823M", .Count = 21, .Timeout = 30, .Attempts = 4, .Address = 1, .BaudIndex = 8, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6823MAdapterParameters, .Groups = C6823MAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::DecimalText, 0, 0, 0, false}, .MaskRules = C6823Rules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TC6827Adapter", .ParentName = "TC6823Adapter", .Code = 33, .CodeRC = 0, .Caption = "Эл. сч. ЦЭ6827И", .Count = 7, .Timeout = 160, .Attempts = 4, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6827AdapterParameters, .Groups = C6827AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::DecimalText, 0, 0, 0, false}, .MaskRules = C6823Rules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TUPSC", .ParentName = "TZereda44102SeriesAdapter", .Code = 34, .CodeRC = 32, .Caption = "UPSC", .Count = 6, .Timeout = 19, .Attempts = 4, .Address = 1, .BaudIndex = 9, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = UPSCParameters, .Groups = UPSCGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TERSV", .ParentName = "TZereda44102SeriesAdapter", .Code = 35, .CodeRC = 41, .Caption = "Расходомер ЭРСВ", .Count = 8, .Timeout = 12, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = ERSVParameters, .Groups = ERSVGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TC6827M1Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 36, .CodeRC = 38, .Caption = "Эл. сч. ЦЭ6827М1", .Count = 15, .Timeout = 16, .Attempts = 4, .Address = 1, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6827M1AdapterParameters, .Groups = C6827M1AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMultical3CAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 7, .Caption = "Multical-III C", .Count = 23, .Timeout = 120, .Attempts = 5, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 3, .Settings = {}, .Parameters = Multical3CDEAdapterParameters, .Groups = Multical3CDEAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMultical3DAdapter", .ParentName = "TMultical3CAdapter", .Code = 0, .CodeRC = 8, .Caption = "Multical-III D", .Count = 23, .Timeout = 120, .Attempts = 5, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 3, .Settings = {}, .Parameters = Multical3CDEAdapterParameters, .Groups = Multical3CDEAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMultical3EAdapter", .ParentName = "TMultical3CAdapter", .Code = 0, .CodeRC = 9, .Caption = "Multical-III E", .Count = 23, .Timeout = 120, .Attempts = 5, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 3, .Settings = {}, .Parameters = Multical3CDEAdapterParameters, .Groups = Multical3CDEAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TPSC3Adapter", .ParentName = "TPSC3_4Adapter1", .Code = 0, .CodeRC = 3, .Caption = "Эл. сч. ПСЧ-3", .Count = 8, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4Adapter1Parameters, .Groups = PSC3_4Adapter1Groups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TPSC4Adapter", .ParentName = "TPSC3_4Adapter1", .Code = 0, .CodeRC = 4, .Caption = "Эл. сч. ПСЧ-4", .Count = 8, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4Adapter1Parameters, .Groups = PSC3_4Adapter1Groups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSEB2AAdapter", .ParentName = "TPSC3_4Adapter", .Code = 0, .CodeRC = 2, .Caption = "Эл. сч. СЭБ-2А", .Count = 7, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4AdapterParameters, .Groups = PSC3_4AdapterGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TIO8", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 19, .Caption = "Zereda 4410.5 IO8", .Count = 1, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT1Parameters, .Groups = CT1Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TRO1", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 20, .Caption = "Релейный выход RO1", .Count = 1, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT1Parameters, .Groups = CT1Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMercury230", .ParentName = "TMercury230Base", .Code = 26, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 230AR", .Count = 40, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230Settings, .Parameters = Mercury230Pieces, .Groups = Mercury230Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMercury230ART", .ParentName = "TMercury230Base", .Code = 27, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 230ART", .Count = 40, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230Settings, .Parameters = Mercury230ARTPieces, .Groups = Mercury230ARTGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TCT2", .ParentName = "TZereda44102SeriesAdapter", .Code = 28, .CodeRC = 21, .Caption = "Имп. сч. СТ2", .Count = 2, .Timeout = 120, .Attempts = 4, .Address = 0, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT2Pieces, .Groups = CT2Groups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 4, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMercury200W", .ParentName = "TMercury200M", .Code = 29, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 200.02W", .Count = 33, .Timeout = 20, .Attempts = 4, .Address = 0, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury200WPieces, .Groups = Mercury200WGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 8, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TPC6806", .ParentName = "TZereda44102SeriesAdapter", .Code = 30, .CodeRC = 22, .Caption = "Эл. сч. ПЦ-6806", .Count = 31, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PC6806Pieces, .Groups = PC6806Groups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 4, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMercury230ART2", .ParentName = "TMercury230Base", .Code = 31, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 230ART(V>1.5.2)", .Count = 40, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230Settings, .Parameters = Mercury230ARTPieces, .Groups = Mercury230ARTGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TC6823MAdapter", .ParentName = "TC6823Adapter", .Code = 32, .CodeRC = 23, .Caption = "Эл. сч. ЦЭ6823M", .Count = 21, .Timeout = 30, .Attempts = 4, .Address = 1, .BaudIndex = 8, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6823MAdapterPieces, .Groups = C6823MAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::DecimalText, 0, 0, 0, false}, .MaskRules = C6823Rules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TC6827Adapter", .ParentName = "TC6823Adapter", .Code = 33, .CodeRC = 0, .Caption = "Эл. сч. ЦЭ6827И", .Count = 7, .Timeout = 160, .Attempts = 4, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6827AdapterPieces, .Groups = C6827AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::DecimalText, 0, 0, 0, false}, .MaskRules = C6823Rules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TUPSC", .ParentName = "TZereda44102SeriesAdapter", .Code = 34, .CodeRC = 32, .Caption = "UPSC", .Count = 6, .Timeout = 19, .Attempts = 4, .Address = 1, .BaudIndex = 9, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = UPSCPieces, .Groups = UPSCGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TERSV", .ParentName = "TZereda44102SeriesAdapter", .Code = 35, .CodeRC = 41, .Caption = "Расходомер ЭРСВ", .Count = 8, .Timeout = 12, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = ERSVPieces, .Groups = ERSVGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TC6827M1Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 36, .CodeRC = 38, .Caption = "Эл. сч. ЦЭ6827М1", .Count = 15, .Timeout = 16, .Attempts = 4, .Address = 1, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6827M1AdapterPieces, .Groups = C6827M1AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMultical3CAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 7, .Caption = "Multical-III C", .Count = 23, .Timeout = 120, .Attempts = 5, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 3, .Settings = {}, .Parameters = Multical3CDEAdapterPieces, .Groups = Multical3CDEAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMultical3DAdapter", .ParentName = "TMultical3CAdapter", .Code = 0, .CodeRC = 8, .Caption = "Multical-III D", .Count = 23, .Timeout = 120, .Attempts = 5, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 3, .Settings = {}, .Parameters = Multical3CDEAdapterPieces, .Groups = Multical3CDEAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMultical3EAdapter", .ParentName = "TMultical3CAdapter", .Code = 0, .CodeRC = 9, .Caption = "Multical-III E", .Count = 23, .Timeout = 120, .Attempts = 5, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 3, .Settings = {}, .Parameters = Multical3CDEAdapterPieces, .Groups = Multical3CDEAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TPSC3Adapter", .ParentName = "TPSC3_4Adapter1", .Code = 0, .CodeRC = 3, .Caption = "Эл. сч. ПСЧ-3", .Count = 8, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4Adapter1Pieces, .Groups = PSC3_4Adapter1Groups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TPSC4Adapter", .ParentName = "TPSC3_4Adapter1", .Code = 0, .CodeRC = 4, .Caption = "Эл. сч. ПСЧ-4", .Count = 8, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4Adapter1Pieces, .Groups = PSC3_4Adapter1Groups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TSEB2AAdapter", .ParentName = "TPSC3_4Adapter", .Code = 0, .CodeRC = 2, .Caption = "Эл. сч. СЭБ-2А", .Count = 7, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4AdapterPieces, .Groups = PSC3_4AdapterGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TIO8", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 19, .Caption = "Zereda 4410.5 IO8", .Count = 1, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT1Pieces, .Groups = CT1Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TRO1", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 20, .Caption = "Релейный выход RO1", .Count = 1, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT1Pieces, .Groups = CT1Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
     {.Name = "TMercury230BaseRC", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury230AR", .ParentName = "TMercury230BaseRC", .Code = 0, .CodeRC = 24, .Caption = "Эл. сч. Меркурий 230AR", .Count = 38, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ARParameters, .Groups = Mercury230ARGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury230ART_RC", .ParentName = "TMercury230BaseRC", .Code = 0, .CodeRC = 25, .Caption = "Эл. сч. Меркурий 230ART", .Count = 40, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ART_RCParameters, .Groups = Mercury230ART_RCGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TDI8", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 26, .Caption = "Zereda 4410.5 DI8", .Count = 4, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = DI8Parameters, .Groups = DI8Groups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMercury230AR", .ParentName = "TMercury230BaseRC", .Code = 0, .CodeRC = 24, .Caption = "Эл. сч. Меркурий 230AR", .Count = 38, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ARPieces, .Groups = Mercury230ARGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMercury230ART_RC", .ParentName = "TMercury230BaseRC", .Code = 0, .CodeRC = 25, .Caption = "Эл. сч. Меркурий 230ART", .Count = 40, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ART_RCPieces, .Groups = Mercury230ART_RCGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TDI8", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 26, .Caption = "Zereda 4410.5 DI8", .Count = 4, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = DI8Pieces, .Groups = DI8Groups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
     {.Name = "TMercuryPLCBase", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 2, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury201PLC", .ParentName = "TMercuryPLCBase", .Code = 0, .CodeRC = 27, .Caption = "Эл. сч. Меркурий 201+PLC", .Count = 6, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury201PLCParameters, .Groups = Mercury201PLCGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 2, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TECLComfort300", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 28, .Caption = "ECL Comfort 300", .Count = 16, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 8, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = ECLComfort300Parameters, .Groups = ECLComfort300Groups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury200PLC", .ParentName = "TMercuryPLCBase", .Code = 0, .CodeRC = 29, .Caption = "Эл. сч. Меркурий 200+PLC", .Count = 24, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury200PLCParameters, .Groups = Mercury200PLCGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 2, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury230PLC", .ParentName = "TMercury200PLC", .Code = 0, .CodeRC = 30, .Caption = "Эл. сч. Меркурий 230+PLC", .Count = 24, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury200PLCParameters, .Groups = Mercury200PLCGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 2, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TVzljotTSRV", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 31, .Caption = "Взлет ТСРВ-010М", .Count = 38, .Timeout = 12, .Attempts = 4, .Address = 1, .BaudIndex = 4, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = VzljotTSRVParameters, .Groups = VzljotTSRVGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMultical401DAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 33, .Caption = "Multical-401", .Count = 14, .Timeout = 120, .Attempts = 5, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 3, .Settings = {}, .Parameters = Multical401DAdapterParameters, .Groups = Multical401DAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury200M_RC", .ParentName = "TMercury200M", .Code = 0, .CodeRC = 13, .Caption = "Эл. сч. Меркурий 200.02", .Count = 16, .Timeout = 10, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury200MParameters, .Groups = Mercury200MGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 8, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TDymetic4412DAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 34, .Caption = "Dymetic 4412", .Count = 17, .Timeout = 44, .Attempts = 3, .Address = 1, .BaudIndex = 8, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Dymetic4412DAdapterParameters, .Groups = Dymetic4412DAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 2, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TAVR_TAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 35, .Caption = "Zereda 4410.2RC AVR-T", .Count = 2, .Timeout = 16, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = AVR_TAdapterParameters, .Groups = AVR_TAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TAVR_DIAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 36, .Caption = "Zereda 4410.2RC AVR-DI", .Count = 4, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = DI8Parameters, .Groups = DI8Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSOET_MAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 37, .Caption = "Эл. сч. СОЭТ.М-3/1", .Count = 9, .Timeout = 12, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = SOET_MAdapterParameters, .Groups = SOET_MAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TAVR_DOAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 39, .Caption = "Zereda 4410.2RC AVR-DO", .Count = 1, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT1Parameters, .Groups = CT1Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury230ART2_RC", .ParentName = "TMercury230ART_RC", .Code = 0, .CodeRC = 40, .Caption = "Эл. сч. Меркурий 230ART2", .Count = 38, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ART2_RCParameters, .Groups = Mercury230ART2_RCGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TPSC_4TM", .ParentName = "TSET2BaseAdapter", .Code = 0, .CodeRC = 42, .Caption = "Эл. сч. ПСЧ-4ТМ", .Count = 39, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = PSC_4TMParameters, .Groups = PSC_4TMGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMercury201PLC", .ParentName = "TMercuryPLCBase", .Code = 0, .CodeRC = 27, .Caption = "Эл. сч. Меркурий 201+PLC", .Count = 6, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury201PLCPieces, .Groups = Mercury201PLCGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 2, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TECLComfort300", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 28, .Caption = "ECL Comfort 300", .Count = 16, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 8, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = ECLComfort300Pieces, .Groups = ECLComfort300Groups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMercury200PLC", .ParentName = "TMercuryPLCBase", .Code = 0, .CodeRC = 29, .Caption = "Эл. сч. Меркурий 200+PLC", .Count = 24, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury200PLCPieces, .Groups = Mercury200PLCGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 2, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMercury230PLC", .ParentName = "TMercury200PLC", .Code = 0, .CodeRC = 30, .Caption = "Эл. сч. Меркурий 230+PLC", .Count = 24, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury200PLCPieces, .Groups = Mercury200PLCGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 2, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TVzljotTSRV", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 31, .Caption = "Взлет ТСРВ-010М", .Count = 38, .Timeout = 12, .Attempts = 4, .Address = 1, .BaudIndex = 4, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = VzljotTSRVPieces, .Groups = VzljotTSRVGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMultical401DAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 33, .Caption = "Multical-401", .Count = 14, .Timeout = 120, .Attempts = 5, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 3, .Settings = {}, .Parameters = Multical401DAdapterPieces, .Groups = Multical401DAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMercury200M_RC", .ParentName = "TMercury200M", .Code = 0, .CodeRC = 13, .Caption = "Эл. сч. Меркурий 200.02", .Count = 16, .Timeout = 10, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury200MPieces, .Groups = Mercury200MGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 8, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TDymetic4412DAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 34, .Caption = "Dymetic 4412", .Count = 17, .Timeout = 44, .Attempts = 3, .Address = 1, .BaudIndex = 8, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Dymetic4412DAdapterPieces, .Groups = Dymetic4412DAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 2, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TAVR_TAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 35, .Caption = "Zereda 4410.2RC AVR-T", .Count = 2, .Timeout = 16, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = AVR_TAdapterPieces, .Groups = AVR_TAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TAVR_DIAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 36, .Caption = "Zereda 4410.2RC AVR-DI", .Count = 4, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = DI8Pieces, .Groups = DI8Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TSOET_MAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 37, .Caption = "Эл. сч. СОЭТ.М-3/1", .Count = 9, .Timeout = 12, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = SOET_MAdapterPieces, .Groups = SOET_MAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TAVR_DOAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 39, .Caption = "Zereda 4410.2RC AVR-DO", .Count = 1, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT1Pieces, .Groups = CT1Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMercury230ART2_RC", .ParentName = "TMercury230ART_RC", .Code = 0, .CodeRC = 40, .Caption = "Эл. сч. Меркурий 230ART2", .Count = 38, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ART2_RCPieces, .Groups = Mercury230ART2_RCGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TPSC_4TM", .ParentName = "TSET2BaseAdapter", .Code = 0, .CodeRC = 42, .Caption = "Эл. сч. ПСЧ-4ТМ", .Count = 39, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = PSC_4TMPieces, .Groups = PSC_4TMGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
     {.Name = "TMercuryPLCGroupBase", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 4, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury201PLCGroup", .ParentName = "TMercuryPLCGroupBase", .Code = 0, .CodeRC = 43, .Caption = "Группа Меркурий 201+PLC", .Count = 20, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury201PLCGroupParameters, .Groups = Mercury201PLCGroupGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 4, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury200PLCGroup", .ParentName = "TMercuryPLCGroupBase", .Code = 0, .CodeRC = 44, .Caption = "Группа Меркурий 200+PLC", .Count = 40, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury200PLCGroupParameters, .Groups = Mercury200PLCGroupGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 4, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury230PLCGroup", .ParentName = "TMercury200PLCGroup", .Code = 0, .CodeRC = 45, .Caption = "Группа Меркурий 230+PLC", .Count = 40, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury200PLCGroupParameters, .Groups = Mercury200PLCGroupGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 4, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TPLCComutatorAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 46, .Caption = "Коммутатор PLC", .Count = 1, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = CT1Parameters, .Groups = CT1Groups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TPLCTimerAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 47, .Caption = "Таймер PLC", .Count = 1, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = CT1Parameters, .Groups = CT1Groups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSETAM_MAdapter", .ParentName = "TSOET_MAdapter", .Code = 0, .CodeRC = 48, .Caption = "Эл. сч. СЭТАМ-М3", .Count = 9, .Timeout = 12, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = SOET_MAdapterParameters, .Groups = SOET_MAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TEuroAlphaAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 49, .Caption = "Эл. сч. ЕвроАльфа", .Count = 32, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = EuroAlphaAdapterParameters, .Groups = EuroAlphaAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TC6822Adapter", .ParentName = "TC6827M1Adapter", .Code = 0, .CodeRC = 51, .Caption = "Эл. сч. ЦЭ6822", .Count = 15, .Timeout = 16, .Attempts = 4, .Address = 1, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6827M1AdapterParameters, .Groups = C6827M1AdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TPSC3_4Arch30mAdapter", .ParentName = "TPSC3_4Adapter", .Code = 0, .CodeRC = 52, .Caption = "Эл. сч. ПСЧ-3/4ТА архив 30 мин", .Count = 7, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4Arch30mAdapterParameters, .Groups = PSC3_4Arch30mAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TMalahitTC8Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 53, .Caption = "Малахит ТС8", .Count = 39, .Timeout = 12, .Attempts = 3, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = MalahitTC8AdapterParameters, .Groups = MalahitTC8AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TPSC3_4ArchMonthAdapter", .ParentName = "TPSC3_4Adapter", .Code = 0, .CodeRC = 54, .Caption = "Эл. сч. ПСЧ-3/4ТА мес. архив", .Count = 10, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4ArchMonthAdapterParameters, .Groups = PSC3_4ArchMonthAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
+    {.Name = "TMercury201PLCGroup", .ParentName = "TMercuryPLCGroupBase", .Code = 0, .CodeRC = 43, .Caption = "Группа Меркурий 201+PLC", .Count = 20, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury201PLCGroupPieces, .Groups = Mercury201PLCGroupGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 4, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMercury200PLCGroup", .ParentName = "TMercuryPLCGroupBase", .Code = 0, .CodeRC = 44, .Caption = "Группа Меркурий 200+PLC", .Count = 40, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury200PLCGroupPieces, .Groups = Mercury200PLCGroupGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 4, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMercury230PLCGroup", .ParentName = "TMercury200PLCGroup", .Code = 0, .CodeRC = 45, .Caption = "Группа Меркурий 230+PLC", .Count = 40, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury200PLCGroupPieces, .Groups = Mercury200PLCGroupGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 4, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TPLCComutatorAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 46, .Caption = "Коммутатор PLC", .Count = 1, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = CT1Pieces, .Groups = CT1Groups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TPLCTimerAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 47, .Caption = "Таймер PLC", .Count = 1, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = CT1Pieces, .Groups = CT1Groups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TSETAM_MAdapter", .ParentName = "TSOET_MAdapter", .Code = 0, .CodeRC = 48, .Caption = "Эл. сч. СЭТАМ-М3", .Count = 9, .Timeout = 12, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = SOET_MAdapterPieces, .Groups = SOET_MAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TEuroAlphaAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 49, .Caption = "Эл. сч. ЕвроАльфа", .Count = 32, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = EuroAlphaAdapterPieces, .Groups = EuroAlphaAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TC6822Adapter", .ParentName = "TC6827M1Adapter", .Code = 0, .CodeRC = 51, .Caption = "Эл. сч. ЦЭ6822", .Count = 15, .Timeout = 16, .Attempts = 4, .Address = 1, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6827M1AdapterPieces, .Groups = C6827M1AdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TPSC3_4Arch30mAdapter", .ParentName = "TPSC3_4Adapter", .Code = 0, .CodeRC = 52, .Caption = "Эл. сч. ПСЧ-3/4ТА архив 30 мин", .Count = 7, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4Arch30mAdapterPieces, .Groups = PSC3_4Arch30mAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
+    {.Name = "TMalahitTC8Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 53, .Caption = "Малахит ТС8", .Count = 39, .Timeout = 12, .Attempts = 3, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = MalahitTC8AdapterPieces, .Groups = MalahitTC8AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TPSC3_4ArchMonthAdapter", .ParentName = "TPSC3_4Adapter", .Code = 0, .CodeRC = 54, .Caption = "Эл. сч. ПСЧ-3/4ТА мес. архив", .Count = 10, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4ArchMonthAdapterPieces, .Groups = PSC3_4ArchMonthAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
     {.Name = "TSET4TMArchBaseAdapter", .ParentName = "TSET2BaseAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TSET4TMArch30mAdapter", .ParentName = "TSET4TMArchBaseAdapter", .Code = 0, .CodeRC = 55, .Caption = "Эл. сч. СЭТ-4ТМ срезы", .Count = 11, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SET4TMArch30mAdapterParameters, .Groups = SET4TMArch30mAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TSET4TMJournalArchAdapter", .ParentName = "TSET4TMArchBaseAdapter", .Code = 0, .CodeRC = 56, .Caption = "Эл. сч. СЭТ-4ТМ журналы", .Count = 13, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SET4TMJournalArchAdapterParameters, .Groups = SET4TMJournalArchAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TMercury230ARTArch30m", .ParentName = "TMercury230BaseRC", .Code = 0, .CodeRC = 57, .Caption = "Эл. сч. Меркурий 230ART срезы", .Count = 12, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ARTArch30mParameters, .Groups = Mercury230ARTArch30mGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TMercury230ARTJournalArch", .ParentName = "TMercury230BaseRC", .Code = 0, .CodeRC = 58, .Caption = "Эл. сч. Меркурий 230ART журналы", .Count = 12, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ARTJournalArchParameters, .Groups = Mercury230ARTJournalArchGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TSEB2A07Adapter", .ParentName = "TPSC3_4Adapter", .Code = 0, .CodeRC = 59, .Caption = "Эл. сч. СЭБ2А.07.XXX.1/2", .Count = 7, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4AdapterParameters, .Groups = PSC3_4AdapterGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury230ARTDayArch", .ParentName = "TMercury230BaseRC", .Code = 0, .CodeRC = 60, .Caption = "Эл. сч. Меркурий 230ART сут.", .Count = 26, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ARTDayArchParameters, .Groups = Mercury230ARTDayArchGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TMercury230M220", .ParentName = "TMercury230AR", .Code = 0, .CodeRC = 17, .Caption = "Эл. сч. Меркурий 230 M220", .Count = 39, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230M220Parameters, .Groups = Mercury230M220Groups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TAVR_GDAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 61, .Caption = "Zereda 4410.2RC AVR-GD", .Count = 2, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = AVR_GDAdapterParameters, .Groups = AVR_GDAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSET4TMArchDayAdapter", .ParentName = "TSET4TMArchBaseAdapter", .Code = 0, .CodeRC = 62, .Caption = "Эл. сч. СЭТ-4ТМ сутки", .Count = 26, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury230ARTDayArchParameters, .Groups = Mercury230ARTDayArchGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TSET4TMArchMonthAdapter", .ParentName = "TSET4TMArchBaseAdapter", .Code = 0, .CodeRC = 63, .Caption = "Эл. сч. СЭТ-4ТМ месяцы", .Count = 26, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury230ARTDayArchParameters, .Groups = Mercury230ARTDayArchGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TPSC3_4ArchMonthPAdapter", .ParentName = "TPSC3_4ArchMonthAdapter", .Code = 0, .CodeRC = 64, .Caption = "Эл. сч. ПСЧ-3/4ТА мес. архив +", .Count = 11, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4ArchMonthPAdapterParameters, .Groups = PSC3_4ArchMonthPAdapterGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = MonthSumRules, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TMercury230M220DayArch", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 65, .Caption = "Эл. сч. Меркурий 230 M220 сут.", .Count = 9, .Timeout = 160, .Attempts = 3, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury230M220DayArchParameters, .Groups = Mercury230M220DayArchGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TSEB2A100AMonthAdapter", .ParentName = "TPSC3_4ArchMonthPAdapter", .Code = 0, .CodeRC = 66, .Caption = "Эл. сч. СЭБ-2А 100A мес. архив", .Count = 11, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4ArchMonthPAdapterParameters, .Groups = PSC3_4ArchMonthPAdapterGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = MonthSumRules, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TEMPS_D210S4Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 67, .Caption = "Эл. сч. EMPS D210S4", .Count = 11, .Timeout = 24, .Attempts = 3, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = EMPS_D210S4AdapterParameters, .Groups = EMPS_D210S4AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TADN15Adapter", .ParentName = "TADN8_2Adapter", .Code = 0, .CodeRC = 68, .Caption = "Zereda 4410.5 ADN15", .Count = 17, .Timeout = 18, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = ADN15AdapterParameters, .Groups = ADN15AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TEMPS_X_4XXX1Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 69, .Caption = "Эл. сч. EMPS X 4XXX", .Count = 36, .Timeout = 10, .Attempts = 3, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = EMPS_X_4XXX1AdapterParameters, .Groups = EMPS_X_4XXX1AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TEMPS_X_4XXX2Adapter", .ParentName = "TEMPS_X_4XXX1Adapter", .Code = 0, .CodeRC = 70, .Caption = "Эл. сч. EMPS X 4XXX 2", .Count = 37, .Timeout = 10, .Attempts = 3, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = EMPS_X_4XXX2AdapterParameters, .Groups = EMPS_X_4XXX2AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TTERM02Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 71, .Caption = "ТЭРМ-02.3/4/5", .Count = 23, .Timeout = 24, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = TERM02AdapterParameters, .Groups = TERM02AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 2, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TDI256", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 72, .Caption = "Zereda 4410.5 DI256", .Count = 4, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 4, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = DI256Parameters, .Groups = DI256Groups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TEE8005", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 73, .Caption = "Эл. сч. ЭЭ-8005", .Count = 26, .Timeout = 4, .Attempts = 3, .Address = 1, .BaudIndex = 4, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = EE8005Parameters, .Groups = EE8005Groups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcBcd, 0, 3, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSAE1", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 74, .Caption = "Эл. сч. САЭ1", .Count = 13, .Timeout = 30, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = SAE1Parameters, .Groups = SAE1Groups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 4, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TSET4TMArch30mAdapter", .ParentName = "TSET4TMArchBaseAdapter", .Code = 0, .CodeRC = 55, .Caption = "Эл. сч. СЭТ-4ТМ срезы", .Count = 11, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SET4TMArch30mAdapterPieces, .Groups = SET4TMArch30mAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
+    {.Name = "TSET4TMJournalArchAdapter", .ParentName = "TSET4TMArchBaseAdapter", .Code = 0, .CodeRC = 56, .Caption = "Эл. сч. СЭТ-4ТМ журналы", .Count = 13, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SET4TMJournalArchAdapterPieces, .Groups = SET4TMJournalArchAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
+    {.Name = "TMercury230ARTArch30m", .ParentName = "TMercury230BaseRC", .Code = 0, .CodeRC = 57, .Caption = "Эл. сч. Меркурий 230ART срезы", .Count = 12, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ARTArch30mPieces, .Groups = Mercury230ARTArch30mGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = true, .WiderInRecords = {}},
+    {.Name = "TMercury230ARTJournalArch", .ParentName = "TMercury230BaseRC", .Code = 0, .CodeRC = 58, .Caption = "Эл. сч. Меркурий 230ART журналы", .Count = 12, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ARTJournalArchPieces, .Groups = Mercury230ARTJournalArchGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = true, .WiderInRecords = {}},
+    {.Name = "TSEB2A07Adapter", .ParentName = "TPSC3_4Adapter", .Code = 0, .CodeRC = 59, .Caption = "Эл. сч. СЭБ2А.07.XXX.1/2", .Count = 7, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4AdapterPieces, .Groups = PSC3_4AdapterGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TMercury230ARTDayArch", .ParentName = "TMercury230BaseRC", .Code = 0, .CodeRC = 60, .Caption = "Эл. сч. Меркурий 230ART сут.", .Count = 26, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ARTDayArchPieces, .Groups = Mercury230ARTDayArchGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = true, .WiderInRecords = {}},
+    {.Name = "TMercury230M220", .ParentName = "TMercury230AR", .Code = 0, .CodeRC = 17, .Caption = "Эл. сч. Меркурий 230 M220", .Count = 39, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230M220Pieces, .Groups = Mercury230M220Groups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TAVR_GDAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 61, .Caption = "Zereda 4410.2RC AVR-GD", .Count = 2, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = AVR_GDAdapterPieces, .Groups = AVR_GDAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TSET4TMArchDayAdapter", .ParentName = "TSET4TMArchBaseAdapter", .Code = 0, .CodeRC = 62, .Caption = "Эл. сч. СЭТ-4ТМ сутки", .Count = 26, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury230ARTDayArchPieces, .Groups = Mercury230ARTDayArchGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
+    {.Name = "TSET4TMArchMonthAdapter", .ParentName = "TSET4TMArchBaseAdapter", .Code = 0, .CodeRC = 63, .Caption = "Эл. сч. СЭТ-4ТМ месяцы", .Count = 26, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury230ARTDayArchPieces, .Groups = Mercury230ARTDayArchGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
+    {.Name = "TPSC3_4ArchMonthPAdapter", .ParentName = "TPSC3_4ArchMonthAdapter", .Code = 0, .CodeRC = 64, .Caption = "Эл. сч. ПСЧ-3/4ТА мес. архив +", .Count = 11, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4ArchMonthPAdapterPieces, .Groups = PSC3_4ArchMonthPAdapterGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = MonthSumRules, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
+    {.Name = "TMercury230M220DayArch", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 65, .Caption = "Эл. сч. Меркурий 230 M220 сут.", .Count = 9, .Timeout = 160, .Attempts = 3, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury230M220DayArchPieces, .Groups = Mercury230M220DayArchGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
+    {.Name = "TSEB2A100AMonthAdapter", .ParentName = "TPSC3_4ArchMonthPAdapter", .Code = 0, .CodeRC = 66, .Caption = "Эл. сч. СЭБ-2А 100A мес. архив", .Count = 11, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4ArchMonthPAdapterPieces, .Groups = PSC3_4ArchMonthPAdapterGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = MonthSumRules, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
+    {.Name = "TEMPS_D210S4Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 67, .Caption = "Эл. сч. EMPS D210S4", .Count = 11, .Timeout = 24, .Attempts = 3, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = EMPS_D210S4AdapterPieces, .Groups = EMPS_D210S4AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TADN15Adapter", .ParentName = "TADN8_2Adapter", .Code = 0, .CodeRC = 68, .Caption = "Zereda 4410.5 ADN15", .Count = 17, .Timeout = 18, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = ADN15AdapterPieces, .Groups = ADN15AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TEMPS_X_4XXX1Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 69, .Caption = "Эл. сч. EMPS X 4XXX", .Count = 36, .Timeout = 10, .Attempts = 3, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = EMPS_X_4XXX1AdapterPieces, .Groups = EMPS_X_4XXX1AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TEMPS_X_4XXX2Adapter", .ParentName = "TEMPS_X_4XXX1Adapter", .Code = 0, .CodeRC = 70, .Caption = "Эл. сч. EMPS X 4XXX 2", .Count = 37, .Timeout = 10, .Attempts = 3, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = EMPS_X_4XXX2AdapterPieces, .Groups = EMPS_X_4XXX2AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TTERM02Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 71, .Caption = "ТЭРМ-02.3/4/5", .Count = 23, .Timeout = 24, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = TERM02AdapterPieces, .Groups = TERM02AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 2, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TDI256", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 72, .Caption = "Zereda 4410.5 DI256", .Count = 4, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 4, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = DI256Pieces, .Groups = DI256Groups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TEE8005", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 73, .Caption = "Эл. сч. ЭЭ-8005", .Count = 26, .Timeout = 4, .Attempts = 3, .Address = 1, .BaudIndex = 4, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = EE8005Pieces, .Groups = EE8005Groups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcBcd, 0, 3, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TSAE1", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 74, .Caption = "Эл. сч. САЭ1", .Count = 13, .Timeout = 30, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = SAE1Pieces, .Groups = SAE1Groups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 4, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
 };
 // clang-format on
 

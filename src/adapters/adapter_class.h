@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace voz {
 
@@ -25,6 +26,14 @@ struct TParameterRow {
     std::uint8_t Measure2 = 0;
     std::uint8_t VarType = 0;
     double Multiplier = 1.0;
+    bool Ours = false;
+};
+
+// A run of another table's rows reused in a member's table, its offsets moved by Shift.
+// Ours marks the run's rows as ours in that member even where they are documented at home.
+struct TParameterPiece {
+    std::span<const TParameterRow> Rows;
+    int Shift = 0;
     bool Ours = false;
 };
 
@@ -70,7 +79,8 @@ struct TAdapterClass {
     int LineCodeB = 2;
     // Settings text after construction; empty means all zeros.
     std::string_view Settings;
-    std::span<const TParameterRow> Parameters;
+    // The parameter table, as runs of rows.
+    std::span<const TParameterPiece> Parameters;
     std::span<const std::uint8_t> Groups;
     bool GroupsOurs = false;
     TAddressStorage AddressStorage;
@@ -80,6 +90,9 @@ struct TAdapterClass {
     bool Archive = false;
     // Parameters that take one byte more in stored records than their Size.
     std::span<const std::uint8_t> WiderInRecords;
+
+    // The parameter table row by row, offsets moved and ours marks applied.
+    std::vector<TParameterRow> ParameterRows() const;
 
     // A fresh instance of the class.
     std::unique_ptr<TZereda44102SeriesAdapter> Create(TAdaptersEprom* Owner) const;

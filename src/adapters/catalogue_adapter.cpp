@@ -41,9 +41,9 @@ TCatalogueAdapter::TCatalogueAdapter(const TAdapterClass& AClass, TAdaptersEprom
     LineCodeA = AClass.LineCodeA;
     LineCodeB = AClass.LineCodeB;
     if (!AClass.Settings.empty()) Settings = AClass.Settings;
-    const std::size_t rows = std::min<std::size_t>(AClass.Parameters.size(), MaxParameters);
-    for (std::size_t i = 0; i < rows; ++i) {
-        const TParameterRow& r = AClass.Parameters[i];
+    const std::vector<TParameterRow> rows = AClass.ParameterRows();
+    for (std::size_t i = 0; i < rows.size() && i < MaxParameters; ++i) {
+        const TParameterRow& r = rows[i];
         InitParameter(r.Name, r.Code, r.ValueKind, r.Codec, r.Offset, r.Size, r.SettingFlag, 0,
                       r.MeasureGroup, r.Measure1, r.Measure2, r.VarType, r.Multiplier, 0.0,
                       Parameters[i]);
@@ -145,6 +145,18 @@ int TCatalogueAdapter::GetAnswerTime(std::int32_t MaskLow, std::int32_t MaskHigh
 
 int TCatalogueAdapter::ArchiveMode() const {
     return class_.Archive ? -1 : 0;
+}
+
+std::vector<TParameterRow> TAdapterClass::ParameterRows() const {
+    std::vector<TParameterRow> rows;
+    for (const TParameterPiece& piece : Parameters) {
+        for (TParameterRow row : piece.Rows) {
+            row.Offset += piece.Shift;
+            row.Ours = row.Ours || piece.Ours;
+            rows.push_back(row);
+        }
+    }
+    return rows;
 }
 
 std::unique_ptr<TZereda44102SeriesAdapter> TAdapterClass::Create(TAdaptersEprom* Owner) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -75,6 +76,7 @@ void list(TConcentratorModel model, bool json) {
 
 Json describe(const TAdapterClass& c) {
     const auto adapter = c.Create(nullptr);
+    const std::vector<TParameterRow> rows = c.ParameterRows();
     Json params = Json::array();
     for (int i = 0; i < adapter->Count; ++i) {
         const TAdapterParameter& p = adapter->Parameters[static_cast<std::size_t>(i)];
@@ -92,7 +94,7 @@ Json describe(const TAdapterClass& c) {
                           {"var_type", p.VarType},
                           {"multiplier", p.Multiplier},
                           {"addend", p.Addend},
-                          {"ours", c.Parameters[static_cast<std::size_t>(i)].Ours}});
+                          {"ours", rows[static_cast<std::size_t>(i)].Ours}});
     }
     Json groups = Json::array();
     for (const char g : adapter->GetGroupTable()) groups.push_back(static_cast<std::uint8_t>(g));

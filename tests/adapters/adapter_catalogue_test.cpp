@@ -77,10 +77,11 @@ TEST(AdapterCatalogue, EveryClassIsConsistent) {
         if (c.Name != "TZereda44102SeriesAdapter") {
             EXPECT_NE(FindAdapterClassByName(c.ParentName), nullptr) << c.Name;
         }
-        EXPECT_GE(c.Parameters.size(), static_cast<std::size_t>(c.Count)) << c.Name;
+        const std::vector<TParameterRow> rows = c.ParameterRows();
+        EXPECT_GE(rows.size(), static_cast<std::size_t>(c.Count)) << c.Name;
         bool contiguous = true;
-        for (std::size_t i = 0; i < c.Parameters.size(); ++i) {
-            const TParameterRow& p = c.Parameters[i];
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const TParameterRow& p = rows[i];
             EXPECT_LE(p.Codec, vcBcdBE) << c.Name << " " << i;
             EXPECT_TRUE(p.Size >= 1 && p.Size <= 8) << c.Name << " " << i;
             ASSERT_LT(p.MeasureGroup, MeasureGroups.size()) << c.Name << " " << i;
@@ -95,7 +96,7 @@ TEST(AdapterCatalogue, EveryClassIsConsistent) {
                 EXPECT_NE(units[p.Measure2].Factor, -1) << c.Name << " " << i;
             }
             if (i > 0) {
-                const TParameterRow& q = c.Parameters[i - 1];
+                const TParameterRow& q = rows[i - 1];
                 contiguous &= p.Offset == q.Offset + q.Size;
             }
         }

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     voz::cli::addTreeCommands(app);
     voz::cli::addModemCommands(app);
     voz::cli::addTerminalCommands(app);
+    voz::cli::addAdapterCommands(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 }

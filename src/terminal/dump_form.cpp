@@ -31,9 +31,9 @@ TDumpForm::TDumpForm(UiServices& ui)
     CB_MemType.setItemIndex(UsedConfiguration);
     CB_MemType.OnChange = [this] { UpdateControls(); };
     AllCheckBox.OnClick = [this] { enableAddressAndSize(); };
-    ReadButton.OnClick = [this] { readClick(); };
-    EraseButton.OnClick = [this] { DumpView.Clear(); };
-    SaveButton.OnClick = [this] { saveClick(); };
+    ReadButton.OnClick.subscribe([this] { readClick(); });
+    EraseButton.OnClick.subscribe([this] { DumpView.Clear(); });
+    SaveButton.OnClick.subscribe([this] { saveClick(); });
     UpdateControls();
 }
 

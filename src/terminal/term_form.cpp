@@ -55,15 +55,15 @@ TTermForm::TTermForm(EventLoop& loop, UiServices& ui, TNetNumForm& netNum)
         saveMacroItems_.push_back(macroItem(n, Macro(n)));
     }
 
-    SendButton.OnClick = [this] { sendButtonClick(); };
-    CalcButton.OnClick = [this] { calcButtonClick(); };
+    SendButton.OnClick.subscribe([this] { sendButtonClick(); });
+    CalcButton.OnClick.subscribe([this] { calcButtonClick(); });
     TransitCheckBox.OnClick = [this] { updateTransitPanel(); };
     updateTransitPanel();
 
     PortLink1.OnReceiveData = [this](const Bytes& data) { receiveData(data); };
     PortLink1.OnSendData = [this](const Bytes& data) { sendData(data); };
 
-    FlushTimer.OnTimer = [this] { Flush(); };
+    FlushTimer.OnTimer.subscribe([this] { Flush(); });
     FlushTimer.setEnabled(true);
 }
 

@@ -10,6 +10,9 @@ namespace voz {
 // Raw bytes (frames, images, 1251-encoded text) travel as std::string.
 using Bytes = std::string;
 
+// The value of one hex digit of either case, or -1.
+int hexValue(char c);
+
 // Upper-case hex, two digits a byte, with an optional separator between bytes.
 std::string toHex(std::string_view bytes, std::string_view separator = {});
 

@@ -14,5 +14,6 @@ void addSimCommands(CLI::App& app);
 void addConfigCommands(CLI::App& app);
 void addTreeCommands(CLI::App& app);
 void addModemCommands(CLI::App& app);
+void addConcentratorCommands(CLI::App& app);
 
 }  // namespace voz::cli

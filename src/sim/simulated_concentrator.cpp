@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -109,13 +110,16 @@ class SimulatedConcentrator::Worker {
             pollfd fds[2] = {
                 {masterFd_, static_cast<short>(POLLIN | (output_.empty() ? 0 : POLLOUT)), 0},
                 {wakeFd_, POLLIN, 0}};
-            int timeout = -1;
-            if (!pending_.empty()) {
-                const auto wait = pending_.begin()->first - SteadyClock::now();
-                timeout = static_cast<int>(std::max<std::int64_t>(
-                    0, std::chrono::duration_cast<std::chrono::milliseconds>(wait).count() + 1));
+            timespec timeout{};
+            const bool timed = !pending_.empty();
+            if (timed) {
+                const auto wait = std::max(pending_.begin()->first - SteadyClock::now(),
+                                           SteadyClock::duration::zero());
+                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
+                timeout.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+                timeout.tv_nsec = static_cast<long>(ns % 1'000'000'000);
             }
-            if (poll(fds, 2, timeout) < 0) {
+            if (ppoll(fds, 2, timed ? &timeout : nullptr, nullptr) < 0) {
                 if (errno == EINTR) continue;
                 return;
             }
@@ -160,8 +164,11 @@ class SimulatedConcentrator::Worker {
             if (fate.corrupted)
                 frame = CorruptConcentratorFrame(std::move(frame), request->escaped);
             note((fate.corrupted ? "corrupted " : "answer ") + toHex(*body, " "));
-            const auto due =
-                now + std::chrono::milliseconds(line_.answerDelayMs + fate.extraDelayMs);
+            auto due = now + std::chrono::milliseconds(line_.answerDelayMs + fate.extraDelayMs);
+            if (line_.paceBaud != 0) {
+                const std::size_t lineBytes = framing.seal(request->body).size() + frame.size();
+                due += std::chrono::microseconds(lineBytes * 10'000'000ull / line_.paceBaud);
+            }
             pending_.emplace(due, noise(line_.noiseBytes) + frame);
         }
     }

@@ -16,6 +16,9 @@ struct ConcentratorLineOptions {
     std::uint32_t noiseBytes = 0;
     // Time from the end of a request to its answer.
     std::uint32_t answerDelayMs = 0;
+    // When set, each answer is held back for the time its request and itself take on a line
+    // at this speed (10 bits a byte), as if the pseudo-terminal were a real line.
+    std::uint32_t paceBaud = 0;
     // Where each memory is written back after a change (ram.bin, flash.bin, eprom.bin); none
     // when empty.
     std::string dumpFolder;

@@ -71,7 +71,7 @@ class ConcentratorE2e : public ::testing::TestWithParam<Case> {
     }
     sim::ConcentratorLineOptions line() {
         std::filesystem::create_directories(dumpDir);
-        return {GetParam().noise, 0, dumpDir.string()};
+        return {GetParam().noise, 0, 0, dumpDir.string()};
     }
     Bytes dumped(const char* name) {
         std::ifstream in(dumpDir / name, std::ios::binary);

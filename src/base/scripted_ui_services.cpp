@@ -36,4 +36,9 @@ std::optional<int> ScriptedUiServices::askNumber(const std::string&, const std::
     return next(numberAnswers_);
 }
 
+std::optional<int> ScriptedUiServices::askLimitedNumber(const NumberDialog& dialog) {
+    numberDialogs_.push_back(dialog);
+    return UiServices::askLimitedNumber(dialog);
+}
+
 }  // namespace voz

@@ -31,11 +31,15 @@ class ScriptedUiServices final : public UiServices {
     std::optional<std::string> saveFileDialog(const FileDialog& dialog) override;
     std::optional<int> askNumber(const std::string& caption, const std::string& prompt,
                                  int initial) override;
+    // Records the prompt, then answers as askNumber does, within the limits.
+    std::optional<int> askLimitedNumber(const NumberDialog& dialog) override;
 
     // Every message shown, in order.
     const std::vector<Message>& messages() const { return messages_; }
     // Every file dialog opened, in order.
     const std::vector<FileDialog>& fileDialogs() const { return fileDialogs_; }
+    // Every limited number prompt, in order.
+    const std::vector<NumberDialog>& numberDialogs() const { return numberDialogs_; }
 
   private:
     template <typename T>
@@ -47,6 +51,7 @@ class ScriptedUiServices final : public UiServices {
     std::deque<std::optional<int>> numberAnswers_;
     std::vector<Message> messages_;
     std::vector<FileDialog> fileDialogs_;
+    std::vector<NumberDialog> numberDialogs_;
 };
 
 }  // namespace voz

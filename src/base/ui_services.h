@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,14 @@ class UiServices {
         std::string initialName;  // file name (or path) proposed
     };
 
+    struct NumberDialog {
+        std::string caption;
+        std::string prompt;
+        int initial = 0;
+        int min = 0;
+        int max = 0;
+    };
+
     virtual ~UiServices() = default;
 
     // Shows a modal message and returns the button the user chose.
@@ -31,6 +40,13 @@ class UiServices {
     // A whole number typed by the user, or nothing when cancelled.
     virtual std::optional<int> askNumber(const std::string& caption, const std::string& prompt,
                                          int initial) = 0;
+    // A whole number within [min, max], or nothing when cancelled. A dialog that cannot hold
+    // the limits itself asks freely and brings the answer within them.
+    virtual std::optional<int> askLimitedNumber(const NumberDialog& dialog) {
+        const std::optional<int> number = askNumber(dialog.caption, dialog.prompt, dialog.initial);
+        if (!number) return number;
+        return std::clamp(*number, dialog.min, dialog.max);
+    }
 };
 
 }  // namespace voz

@@ -15,5 +15,6 @@ void addConfigCommands(CLI::App& app);
 void addTreeCommands(CLI::App& app);
 void addModemCommands(CLI::App& app);
 void addConcentratorCommands(CLI::App& app);
+void addTerminalCommands(CLI::App& app);
 
 }  // namespace voz::cli

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     voz::cli::addTreeCommands(app);
     voz::cli::addModemCommands(app);
     voz::cli::addConcentratorCommands(app);
+    voz::cli::addTerminalCommands(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "devices/zereda.h"
 #include "port/port.h"
 #include "sim/simulated_concentrator.h"
+#include "terminal/send_payload.h"
 
 namespace voz::cli {
 namespace {
@@ -381,7 +382,14 @@ void addTransit(CLI::App& conc) {
     cmd->add_flag("--json", o->json, "print JSON");
     cmd->callback([o] {
         if (o->hex.empty() == o->text.empty()) fail("give --hex or --text", ExitBadInput);
-        const Bytes frame = o->hex.empty() ? o->text + "\r\n" : hexArgument(o->hex, "--hex");
+        // The payload the terminal's send would build from the same text.
+        const SendPayload payload = o->hex.empty() ? BuildSendPayload(o->text, SendFormat::Ascii)
+                                                   : BuildSendPayload(o->hex, SendFormat::Bin);
+        if (payload.badPosition)
+            fail("--hex: \"" + o->hex + "\" is not hex bytes (position " +
+                     std::to_string(*payload.badPosition + 1) + ")",
+                 ExitBadInput);
+        const Bytes& frame = payload.bytes;
         const Bytes marker = hexArgument(o->marker, "--marker");
         if (marker.size() != 1) fail("--marker: one byte expected", ExitBadInput);
         const auto iface = indexIn(zereda::TransitInterfaces, o->iface, "--iface");

@@ -1,6 +1,3 @@
-#include <pthread.h>
-#include <signal.h>
-
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -14,6 +11,7 @@
 #include "base/number_text.h"
 #include "base/realtime_event_loop.h"
 #include "cli/commands.h"
+#include "cli/stop_signal.h"
 #include "config/fe_stream.h"
 #include "devices/zereda.h"
 #include "port/port.h"
@@ -449,13 +447,7 @@ void serveConcentrator(SimOptions o) {
     }
     if (o.status) o.config.forcedStatus = static_cast<std::uint8_t>(*o.status);
 
-    sigset_t stop;
-    sigemptyset(&stop);
-    sigaddset(&stop, SIGINT);
-    sigaddset(&stop, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-    signal(SIGINT, SIG_DFL);
-    signal(SIGTERM, SIG_DFL);
+    BlockStopSignals();
 
     std::optional<sim::SimulatedConcentrator> device;
     try {
@@ -467,8 +459,7 @@ void serveConcentrator(SimOptions o) {
         fail(std::string("cannot create a pseudo-terminal: ") + e.what(), ExitBadInput);
     }
     std::cout << device->slavePath() << std::endl;
-    int received = 0;
-    sigwait(&stop, &received);
+    WaitForStopSignal();
 }
 
 void addSimConcentrator(CLI::App& app) {

@@ -101,9 +101,16 @@ std::vector<Bytes> EscapedFraming::open(std::string_view buffer) const {
     std::vector<Bytes> bodies;
     for (std::size_t at = buffer.find("\x1B\x01"); at != std::string_view::npos;
          at = buffer.find("\x1B\x01", at + 1)) {
-        if (auto data = decodeAt(buffer, at)) {
+        // After an odd run of escape bytes this one is a stuffed data byte, not a start.
+        std::size_t escapes = 0;
+        while (escapes < at && buffer[at - 1 - escapes] == Escape) ++escapes;
+        if (escapes % 2 != 0) continue;
+        std::size_t end = 0;
+        if (auto data = decodeAt(buffer, at, &end)) {
             data->pop_back();
             bodies.push_back(std::move(*data));
+            // Nothing inside a good frame starts another one.
+            at = end - 1;
         }
     }
     return bodies;

@@ -1,10 +1,7 @@
 #include "sim/simulated_concentrator.h"
 
-#include <fcntl.h>
 #include <poll.h>
-#include <stdlib.h>
 #include <sys/eventfd.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +13,7 @@
 #include <system_error>
 
 #include "config/fe_stream.h"
+#include "sim/pseudo_terminal.h"
 
 namespace voz::sim {
 
@@ -209,18 +207,10 @@ SimulatedConcentrator::SimulatedConcentrator(ConcentratorConfig config,
                                              std::function<void(const std::string&)> log) {
     std::unique_ptr<Worker> worker;
     try {
-        masterFd_ =
-            checked(posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC), "posix_openpt");
-        checked(grantpt(masterFd_), "grantpt");
-        checked(unlockpt(masterFd_), "unlockpt");
-        char name[128];
-        if (ptsname_r(masterFd_, name, sizeof name) != 0) throwErrno("ptsname_r");
-        slavePath_ = name;
-        slaveFd_ = checked(open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC), "open pty");
-        termios raw{};
-        checked(tcgetattr(slaveFd_, &raw), "tcgetattr");
-        cfmakeraw(&raw);
-        checked(tcsetattr(slaveFd_, TCSANOW, &raw), "tcsetattr");
+        const PseudoTerminal pty = OpenPseudoTerminal();
+        masterFd_ = pty.masterFd;
+        slaveFd_ = pty.slaveFd;
+        slavePath_ = pty.slavePath;
         wakeFd_ = checked(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "eventfd");
         worker = std::make_unique<Worker>(std::move(config), std::move(line), faults,
                                           std::move(log), masterFd_, wakeFd_);

@@ -76,6 +76,9 @@ TEST(ZeredaFrames, DamagedFramesAreSkippedAndTheNextOneFound) {
     EXPECT_TRUE(escapedFraming().open(damaged).empty());
     EXPECT_EQ(escapedFraming().open(Bytes("\x1B\x01\x05", 3) + escaped).size(), 1u);
     EXPECT_TRUE(escapedFraming().open(escaped.substr(0, escaped.size() - 1)).empty());
+    // A stuffed 1B followed by 01 inside a frame starts nothing.
+    const Bytes stuffed = escapedFraming().seal(hex("00011B0100"));
+    EXPECT_EQ(escapedFraming().open(stuffed), std::vector<Bytes>{hex("00011B0100")});
 }
 
 TEST(ZeredaFields, StatusTable) {

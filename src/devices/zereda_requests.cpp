@@ -39,8 +39,11 @@ std::vector<Bytes> AsciiFraming::open(std::string_view buffer) const {
         const int hi = hexValue(buffer[bang + 1]);
         const int lo = hexValue(buffer[bang + 2]);
         if (hi < 0 || lo < 0 || ZeredaAsciiSum(pairs, pairs.size() / 2) != hi * 16 + lo) continue;
-        auto body = fromHex(pairs);
-        if (body && !pairs.empty()) bodies.push_back(std::move(*body));
+        // Only hex digits count: the general hex reader would also skip blanks.
+        if (pairs.empty() ||
+            std::any_of(pairs.begin(), pairs.end(), [](char c) { return hexValue(c) < 0; }))
+            continue;
+        bodies.push_back(*fromHex(pairs));
     }
     return bodies;
 }

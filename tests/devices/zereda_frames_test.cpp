@@ -62,6 +62,7 @@ TEST(ZeredaFrames, DamagedFramesAreSkippedAndTheNextOneFound) {
         {"garbled start then valid", "/01ZZ" + good, 1},
         {"bad sum", "/00010001!00\r\n", 0},
         {"odd digits", "/0001000!01\r\n", 0},
+        {"blanks are no digits", "/\t\t!00\r\n", 0},
         {"no line end yet", good.substr(0, good.size() - 1), 0},
         {"lower case digits", "/000100ab!AC\r\n", 1},
         {"noise around", "xx\x1B\x01/" + good + "yy", 1},

@@ -21,15 +21,6 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-[[noreturn]] void throwErrno(const char* what) {
-    throw std::system_error(errno, std::generic_category(), what);
-}
-
-int checked(int result, const char* what) {
-    if (result < 0) throwErrno(what);
-    return result;
-}
-
 // Longest request worth waiting for; anything longer without an end is noise.
 constexpr std::size_t MaxRequest = 4096;
 
@@ -211,7 +202,8 @@ SimulatedConcentrator::SimulatedConcentrator(ConcentratorConfig config,
         masterFd_ = pty.masterFd;
         slaveFd_ = pty.slaveFd;
         slavePath_ = pty.slavePath;
-        wakeFd_ = checked(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "eventfd");
+        wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        if (wakeFd_ < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
         worker = std::make_unique<Worker>(std::move(config), std::move(line), faults,
                                           std::move(log), masterFd_, wakeFd_);
     } catch (...) {

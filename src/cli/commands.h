@@ -14,6 +14,7 @@ void addSimCommands(CLI::App& app);
 void addConfigCommands(CLI::App& app);
 void addTreeCommands(CLI::App& app);
 void addModemCommands(CLI::App& app);
+void addConcentratorCommands(CLI::App& app);
 void addTerminalCommands(CLI::App& app);
 void addAdapterCommands(CLI::App& app);
 

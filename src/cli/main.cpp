@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     voz::cli::addConfigCommands(app);
     voz::cli::addTreeCommands(app);
     voz::cli::addModemCommands(app);
+    voz::cli::addConcentratorCommands(app);
     voz::cli::addTerminalCommands(app);
     voz::cli::addAdapterCommands(app);
     CLI11_PARSE(app, argc, argv);

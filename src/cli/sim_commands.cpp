@@ -1,6 +1,3 @@
-#include <pthread.h>
-#include <signal.h>
-
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -11,6 +8,7 @@
 
 #include "base/bytes.h"
 #include "cli/commands.h"
+#include "cli/stop_signal.h"
 #include "config/fe_stream.h"
 #include "sim/simulated_modem.h"
 #include "sim/stored_route.h"
@@ -102,15 +100,7 @@ void serve(ModemOptions o) {
     if (o.faults.delayMs != 0 && o.faults.delay.every == 0 && o.faults.delay.probability == 0)
         o.faults.delay.every = 1;  // a bare delay applies to every answer
 
-    // Block the stop signals before any thread starts, then wait for one here. A shell
-    // starts background jobs with SIGINT ignored, which would discard it before sigwait.
-    sigset_t stop;
-    sigemptyset(&stop);
-    sigaddset(&stop, SIGINT);
-    sigaddset(&stop, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-    signal(SIGINT, SIG_DFL);
-    signal(SIGTERM, SIG_DFL);
+    BlockStopSignals();
 
     std::optional<sim::SimulatedModem> modem;
     try {
@@ -120,8 +110,7 @@ void serve(ModemOptions o) {
         fail(std::string("cannot create a pseudo-terminal: ") + e.what());
     }
     std::cout << modem->slavePath() << std::endl;
-    int received = 0;
-    sigwait(&stop, &received);
+    WaitForStopSignal();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "modem/protocol_ascii.h"
 #include "port/linux_baud_rate.h"
+#include "sim/pseudo_terminal.h"
 
 namespace voz::sim {
 
@@ -212,18 +213,11 @@ SimulatedModem::SimulatedModem(ModemConfig modem, LineOptions line, FaultOptions
                                SimEventSink events) {
     std::unique_ptr<Worker> worker;
     try {
-        masterFd_ =
-            checked(posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC), "posix_openpt");
-        checked(grantpt(masterFd_), "grantpt");
-        checked(unlockpt(masterFd_), "unlockpt");
-        char name[128];
-        if (ptsname_r(masterFd_, name, sizeof name) != 0) throwErrno("ptsname_r");
-        slavePath_ = name;
-        slaveFd_ = checked(open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC), "open pty");
-        termios raw{};
-        checked(tcgetattr(slaveFd_, &raw), "tcgetattr");
-        cfmakeraw(&raw);
-        checked(tcsetattr(slaveFd_, TCSANOW, &raw), "tcsetattr");
+        const PseudoTerminal pty = OpenPseudoTerminal();
+        masterFd_ = pty.masterFd;
+        slaveFd_ = pty.slaveFd;
+        slavePath_ = pty.slavePath;
+        const char* name = slavePath_.c_str();
         wakeFd_ = checked(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "eventfd");
         // Without a watch every answer is sent as if somebody listened.
         watchFd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);

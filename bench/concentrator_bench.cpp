@@ -1,0 +1,106 @@
+// Concentrator device over a pseudo-terminal: reading RAM against the simulated concentrator,
+// and the CPU a device costs while it waits for an answer that never comes.
+#include <sys/resource.h>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+
+#include "base/realtime_event_loop.h"
+#include "devices/zereda.h"
+#include "port/port.h"
+#include "sim/simulated_concentrator.h"
+#include "support/pty_pair.h"
+
+namespace {
+
+using namespace voz;
+
+constexpr int Baud = 115200;
+
+double processCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Reads 16 KB of RAM in blocks of `range(0)` bytes (`range(1)`: escaped framing) from a
+// simulated concentrator that paces its answers as a 115200 bit/s line would. Reports the time
+// against the line time of every request and answer (10 bits a byte).
+void BM_ReadRam16K(benchmark::State& state) {
+    sim::ConcentratorConfig config;
+    config.deviceId = 1;
+    for (std::size_t i = 0; i < config.ram.size(); ++i)
+        config.ram[i] = static_cast<char>(i * 7 + 1);
+    sim::ConcentratorLineOptions line;
+    line.paceBaud = Baud;
+    sim::SimulatedConcentrator concentrator(config, line, {});
+    RealTimeEventLoop loop;
+    TPort port;
+    port.Settings().setPortName(concentrator.slavePath());
+    port.Settings().setBaudRate(Baud);
+    if (!port.Open()) {
+        state.SkipWithError("port did not open");
+        return;
+    }
+    std::atomic<std::size_t> lineBytes{0};
+    port.OnSendData = [&](const Bytes& d) { lineBytes += d.size(); };
+    port.OnReceiveData = [&](const Bytes& d) { lineBytes += d.size(); };
+    TZereda44102RC device(loop);
+    device.DeviceId = 1;
+    device.ByteFraming = state.range(1) != 0;
+    device.BlockSize = static_cast<std::uint16_t>(state.range(0));
+    device.setPort(&port);
+    double seconds = 0;
+    for (auto _ : state) {
+        lineBytes = 0;
+        const auto start = std::chrono::steady_clock::now();
+        std::string data;
+        device.ReadBlocks(0, 16384, data, static_cast<std::uint8_t>(zereda::MemoryKind::Ram));
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!device.Result().ok() || data.size() != 32768) state.SkipWithError("read failed");
+    }
+    device.setPort(nullptr);
+    port.Close();
+    const double lineSeconds = lineBytes.load() * 10.0 / Baud;
+    state.counters["line_s"] = lineSeconds;
+    state.counters["time_over_line"] = seconds / lineSeconds;
+    state.counters["overhead_ms_per_block"] =
+        (seconds - lineSeconds) * 1000.0 / (16384.0 / static_cast<double>(state.range(0)));
+}
+BENCHMARK(BM_ReadRam16K)
+    ->Args({32, 0})
+    ->Args({32, 1})
+    ->Args({255, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A device waiting 5 s for an answer on a silent line: it must sleep on its events.
+void BM_SilentWaitCpu(benchmark::State& state) {
+    test::PtyPair pty;
+    RealTimeEventLoop loop;
+    TPort port;
+    port.Settings().setPortName(pty.path());
+    if (!pty.ok() || !port.Open()) {
+        state.SkipWithError("no pseudo-terminal");
+        return;
+    }
+    TZereda44102RC device(loop);
+    device.setTimeOut(5);
+    device.setPort(&port);
+    double cpuMs = 0;
+    for (auto _ : state) {
+        const double before = processCpuMs();
+        device.ExecuteRequest("0A", 1, 1);
+        cpuMs = processCpuMs() - before;
+    }
+    device.setPort(nullptr);
+    port.Close();
+    state.counters["cpu_ms_per_5s"] = cpuMs;
+}
+BENCHMARK(BM_SilentWaitCpu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,373 @@
+#include "devices/zereda.h"
+
+#include <cstdio>
+
+#include "devices/debug_log.h"
+
+namespace voz {
+
+using namespace zereda;
+
+namespace {
+constexpr std::string_view TransitLog = "transit";
+
+std::string bytesOf(std::uint8_t command) {
+    return std::string(1, static_cast<char>(command));
+}
+}  // namespace
+
+// --- TCustomZereda ---
+
+TCustomZereda::TCustomZereda(EventLoop& loop)
+    : TDevice(loop), eprom_(std::make_unique<TCustomEprom>()) {}
+
+TCustomZereda::~TCustomZereda() {
+    Cancel();
+    setPort(nullptr);
+}
+
+std::string TCustomZereda::AnswerData() const {
+    std::lock_guard lock(answerMutex_);
+    return answerData_;
+}
+
+Bytes TCustomZereda::RawAnswer() const {
+    std::lock_guard lock(answerMutex_);
+    return rawAnswer_;
+}
+
+Bytes TCustomZereda::AnswerBytes() const {
+    const auto bytes = fromHex(AnswerData());
+    return bytes && !bytes->empty() ? bytes->substr(1) : Bytes();
+}
+
+const Framing& TCustomZereda::framing() const {
+    return asciiFraming();
+}
+
+void TCustomZereda::NextSenderId() {
+    const std::int32_t current = currentSenderId_.load();
+    if (current == -1) {
+        currentSenderId_ = SenderId;
+    } else if (SenderIDCount != 0) {
+        const std::int32_t next = current + 1;
+        currentSenderId_ = next >= SenderId + SenderIDCount ? SenderId : next;
+    }
+}
+
+Bytes TCustomZereda::BuildPacket(const std::string& Data) {
+    NextSenderId();
+    Bytes body;
+    body += static_cast<char>(DeviceId);
+    body += static_cast<char>(currentSenderId_.load() & 0xFF);
+    // A payload that is not hex text cannot be framed; it goes out empty and times out.
+    body += fromHex(Data).value_or(Bytes());
+    return framing().seal(body);
+}
+
+bool TCustomZereda::BeforeExecute(std::uint8_t Try) {
+    {
+        std::lock_guard lock(answerMutex_);
+        answerData_.clear();
+    }
+    SetResult(results::InProgress);
+    flushPort();
+    if (!TDevice::BeforeExecute(Try)) return false;
+    if (!Password.empty() && Password != DefaultPassword && Try % 2 == 0) {
+        sendToPort(BuildPacket(toHex(bytesOf(PasswordFrame) + Password)));
+        pause(300);
+    }
+    return true;
+}
+
+std::string TCustomZereda::ExtractAnswer(const Bytes&) {
+    return AnswerData();
+}
+
+bool TCustomZereda::RecogniseAnswer(Bytes& RxBuffer) {
+    std::lock_guard lock(answerMutex_);
+    answerData_.clear();
+    for (const Bytes& body : framing().open(RxBuffer)) {
+        if (body.size() < 3) continue;
+        const std::uint8_t sender = byteAt(body, 0);
+        const std::uint8_t device = byteAt(body, 1);
+        if ((device != DeviceId && DeviceId != 255) || sender != currentSenderId_.load()) continue;
+        rawAnswer_ = body;
+        const auto result = StatusResult(byteAt(body, 2));
+        if (!result) continue;
+        answerData_ = toHex(body.substr(2));
+        setResultLocked(*result);
+        return true;
+    }
+    return false;
+}
+
+TResultCode TCustomZereda::execute(const Bytes& payload, std::uint32_t timeFactor) {
+    return execute(payload, timeFactor, Transactions);
+}
+
+TResultCode TCustomZereda::execute(const Bytes& payload, std::uint32_t timeFactor,
+                                   std::uint32_t tries) {
+    return ExecuteRequest(toHex(payload), timeFactor, tries);
+}
+
+bool TCustomZereda::WritePassword(const std::string& password) {
+    DoAction(0, "Запись пароля", 12);
+    DetailStart();
+    const bool ok = execute(bytesOf(zereda::WritePassword) + '\0' + password).ok();
+    if (ok) Password = password.substr(0, PasswordLength);
+    DetailDone();
+    return ok;
+}
+
+// --- TZereda ---
+
+TResultCode TZereda::command(const std::string& action, int size, const Bytes& payload,
+                             std::uint32_t timeFactor, std::uint8_t type) {
+    DoAction(0, action, size, type);
+    DetailStart();
+    return execute(payload, timeFactor);
+}
+
+bool TZereda::ReadVersion(TVersion& Version) {
+    Version = {};
+    if (command("Чтение версии устройства", 24, bytesOf(zereda::ReadVersion)).ok()) {
+        const Bytes text = AnswerBytes();
+        if (text.size() != 6)
+            SetResult(1, "некорректная версия");
+        else
+            Version = ParseVersion(text);
+    }
+    DetailDone();
+    return Result().ok();
+}
+
+TDateTime TZereda::ReadClock() {
+    TDateTime time = 0;
+    if (command("Чтение таймера регистратора", 24, bytesOf(zereda::ReadClock)).ok()) {
+        if (auto decoded = DecodeClock(AnswerBytes()))
+            time = *decoded;
+        else
+            SetResult(1, "некоррекное время");
+    }
+    DetailDone();
+    return time;
+}
+
+bool TZereda::SetClock(TDateTime Time) {
+    const bool ok =
+        command("Установка таймера регистратора", 12, bytesOf(zereda::SetClock) + ClockBytes(Time))
+            .ok();
+    DetailDone();
+    return ok;
+}
+
+bool TZereda::SetClockOnce(TDateTime Time) {
+    DoAction(0, "Установка таймера регистратора", 12);
+    DetailStart();
+    const bool ok = execute(bytesOf(zereda::SetClock) + ClockBytes(Time), 1, 1).ok();
+    DetailDone();
+    return ok;
+}
+
+TDateTime TZereda::ReadClockCompensated(std::uint32_t& Delay) {
+    Delay = 0;
+    DoAction(0, "Чтение таймера регистратора", 24);
+    DetailStart();
+    auto once = [this] { return execute(bytesOf(zereda::ReadClock), 1, 1); };
+    TResultCode r;
+    for (unsigned i = 0; i < Transactions; ++i) {
+        r = once();
+        if (r.ok() || r.Code == 6) break;
+    }
+    TDateTime time = 0;
+    if (r.ok()) {
+        for (unsigned i = 0; i < Transactions; ++i) {
+            const std::uint64_t start = Loop().clock().nowMs();
+            r = once();
+            if (r.ok()) {
+                Delay = static_cast<std::uint32_t>(Loop().clock().nowMs() - start);
+                break;
+            }
+            if (r.Code == 6) break;
+        }
+    }
+    if (r.ok()) {
+        if (auto decoded = DecodeClock(AnswerBytes()))
+            time = *decoded + (2.0 / 3.0) * Delay / MsPerDay;
+        else
+            SetResult(1, "некоррекное время");
+    }
+    DetailDone();
+    return time;
+}
+
+std::int32_t TZereda::CurrentRecordNumber() {
+    BeginAction("Чтение номера текущей записи");
+    std::int32_t number = 0;
+    if (execute(archiveRequest(zereda::CurrentRecordNumber)).ok()) {
+        const Bytes b = AnswerBytes();
+        if (b.size() >= 2)
+            number = static_cast<std::int32_t>(ReadLittleEndian(b, 0, 2));
+        else
+            SetResult(1, "некорректный номер текущей записи");
+    }
+    DetailDone();
+    return number;
+}
+
+std::int32_t TZereda::RecordCapacity() {
+    BeginAction("Чтение макс. кол-ва записей");
+    std::int32_t count = 0;
+    if (execute(archiveRequest(zereda::RecordCapacity)).ok()) {
+        const Bytes b = AnswerBytes();
+        if (b.size() >= 2)
+            count = static_cast<std::int32_t>(ReadLittleEndian(b, 0, 2)) - 1;
+        else
+            SetResult(1, "некорректное количество записей");
+    }
+    DetailDone();
+    return count;
+}
+
+void TZereda::SendFE() {
+    const bool stop = StopAfterSend;
+    StopAfterSend = true;
+    execute(bytesOf(zereda::SendFE), 1, 1);
+    StopAfterSend = stop;
+}
+
+bool TZereda::StartSelfTest() {
+    const bool ok =
+        command("Запуск тестирования регистратора", 12, bytesOf(zereda::StartSelfTest), 1, 0).ok();
+    DetailDone();
+    return ok;
+}
+
+bool TZereda::ReadSelfTest(TSelfTestFlags& Flags) {
+    Flags = {};
+    if (command("Чтение результатов тестирования", 16, bytesOf(zereda::ReadSelfTest)).ok()) {
+        if (auto decoded = DecodeSelfTest(model(), AnswerBytes()))
+            Flags = *decoded;
+        else
+            SetResult(1, "некорректный результат тестирования");
+    }
+    DetailDone();
+    return Result().ok();
+}
+
+void TZereda::ReadBlock(std::uint32_t Address, std::uint32_t Count, std::string& Data,
+                        std::uint8_t Memory) {
+    Data.clear();
+    const auto kind = static_cast<MemoryKind>(Memory);
+    const auto commands = Memory <= 2 ? MemoryCommandsOf(model(), kind) : std::nullopt;
+    if (!commands || Count == 0 || Count > 255) {
+        SetResult(results::BadInputParameters);
+        return;
+    }
+    char where[64];
+    std::snprintf(where, sizeof where, " 0x%06X %u byte(s)", Address, Count);
+    BeginAction("Чтение " + std::string(MemoryName(kind)) + where);
+    bool complete = false;
+    for (int attempt = 0; attempt < 3 && !complete; ++attempt) {
+        if (!execute(ReadMemoryRequest(*commands, Address, static_cast<std::uint8_t>(Count))).ok())
+            break;
+        const Bytes b = AnswerBytes();
+        if (!b.empty() && byteAt(b, 0) == Count && b.size() - 1 == Count) {
+            Data = toHex(b.substr(1));
+            complete = true;
+        }
+    }
+    // A short or mismatched block must not pass as data: the image would shift.
+    if (!complete && Result().ok()) {
+        std::snprintf(where, sizeof where, "0x%06X", Address);
+        SetResult(1, "неполный ответ при чтении памяти по адресу " + std::string(where));
+    }
+    DetailDone();
+}
+
+void TZereda::WriteBlock(std::uint32_t Address, const std::string& HexData, std::uint8_t Memory,
+                         std::uint32_t Count) {
+    const auto kind = static_cast<MemoryKind>(Memory);
+    const auto commands = Memory <= 2 ? MemoryCommandsOf(model(), kind) : std::nullopt;
+    const auto data = fromHex(HexData);
+    if (!commands || !data || data->size() != Count || Count == 0 || Count > 255) {
+        SetResult(results::BadInputParameters);
+        return;
+    }
+    execute(WriteMemoryRequest(*commands, KeyByte(), Address, *data), commands->writeTimeFactor);
+}
+
+void TZereda::WriteDeviceImage(const std::string& HexImage) {
+    const std::uint32_t bytes = static_cast<std::uint32_t>(HexImage.size() / 2);
+    const std::uint32_t blocks = BlockSize == 0 ? 0 : (bytes + BlockSize - 1) / BlockSize;
+    DoAction(0, "Запись конфигурации устройства", static_cast<int>(12 * blocks + 12));
+    WriteBlocks(0, HexImage, static_cast<std::uint8_t>(MemoryKind::Eprom), bytes);
+}
+
+bool TZereda::ReadSerialNumber() {
+    std::string hex;
+    ReadBlocks(0, 2, hex, static_cast<std::uint8_t>(MemoryKind::Eprom));
+    if (!Result().ok()) return false;
+    eprom_->SerialNumber = static_cast<std::uint16_t>(ReadLittleEndian(*fromHex(hex), 0, 2));
+    return true;
+}
+
+// --- TZereda44102 ---
+
+TZereda44102::TZereda44102(EventLoop& loop) : TZereda(loop) {}
+
+TZereda44102::~TZereda44102() {
+    Cancel();
+    setPort(nullptr);
+}
+
+const Framing& TZereda44102::framing() const {
+    return ByteFraming ? static_cast<const Framing&>(escapedFraming()) : asciiFraming();
+}
+
+Bytes TZereda44102::BuildPacket(const std::string& Data) {
+    if (ByteFraming && RawFrames) return fromHex(Data).value_or(Bytes());
+    return TZereda::BuildPacket(Data);
+}
+
+// --- TZereda44102RC ---
+
+TZereda44102RC::TZereda44102RC(EventLoop& loop) : TZereda44102(loop) {}
+
+TZereda44102RC::~TZereda44102RC() {
+    Cancel();
+    setPort(nullptr);
+}
+
+TTransitCmdResult TZereda44102RC::TransitCmd(std::uint8_t Channel, std::uint32_t OutSpeed,
+                                             std::uint32_t InSpeed, std::uint8_t Interface,
+                                             std::uint8_t Format, std::uint32_t TimeOutMs,
+                                             std::uint8_t Marker, std::uint8_t Length,
+                                             const Bytes& Data) {
+    DebugLog(TransitLog, "send " + toHex(Data, " "));
+    DoAction(0, "Транзитная команда", 32, 1);
+    DetailStart();
+    const TransitRequest request{Channel,   OutSpeed, InSpeed, Interface, Format,
+                                 TimeOutMs, Marker,   Length,  Data};
+    const std::uint32_t deviceTimeOut = this->TimeOutMs;
+    this->TimeOutMs = deviceTimeOut + TimeOutMs;
+    TTransitCmdResult out;
+    out.ResultCode = execute(bytesOf(Transit) + TransitParameters(request));
+    this->TimeOutMs = deviceTimeOut;
+    if (out.ResultCode.ok()) {
+        const Bytes b = AnswerBytes();
+        if (b.size() >= 1) out.Status = byteAt(b, 0);
+        if (b.size() >= 2) out.Answer = b.substr(2, byteAt(b, 1));
+        DebugLog(TransitLog, "answer " + toHex(out.Answer, " "));
+    }
+    DetailDone();
+    return out;
+}
+
+std::unique_ptr<TZereda> CreateZereda(Model model, EventLoop& loop) {
+    if (model == Model::Zereda44102) return std::make_unique<TZereda44102>(loop);
+    return std::make_unique<TZereda44102RC>(loop);
+}
+
+}  // namespace voz

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "devices/date_time.h"
+#include "devices/device.h"
+#include "devices/eprom.h"
+#include "devices/zereda_requests.h"
+
+namespace voz {
+
+using zereda::TSelfTestFlags;
+using zereda::TVersion;
+
+// Outcome of a transit: the exchange with the concentrator, its transit status byte and what
+// the device behind the channel answered.
+struct TTransitCmdResult {
+    TResultCode ResultCode = results::InProgress;
+    std::uint8_t Status = 0;
+    Bytes Answer;
+};
+
+// Concentrator frames, addressing and answer recognition over the device engine. The framing
+// (ASCII or escaped bytes) is a descriptor; the engine stays the same.
+class TCustomZereda : public TDevice {
+  public:
+    explicit TCustomZereda(EventLoop& loop);
+    ~TCustomZereda() override;
+
+    std::uint8_t SenderIDCount = 0;
+    std::int32_t CurrentSenderId() const { return currentSenderId_; }
+    std::uint8_t SenderId = 0;
+    bool ByteFraming = false;
+    // Remembered after a successful WritePassword (at most seven characters).
+    std::string Password;
+
+    // Hex text of the last recognised answer: status byte and data.
+    std::string AnswerData() const;
+    // The decoded bytes of the last frame recognised.
+    Bytes RawAnswer() const;
+    // The data bytes of the last answer after the status byte.
+    Bytes AnswerBytes() const;
+
+    Bytes BuildPacket(const std::string& Data) override;
+    bool BeforeExecute(std::uint8_t Try) override;
+    std::string ExtractAnswer(const Bytes& RxBuffer) override;
+    bool RecogniseAnswer(Bytes& RxBuffer) override;
+
+    void NextSenderId();
+    static Bytes EncodePassword(const std::string& password) {
+        return zereda::EncodePassword(password);
+    }
+    static Bytes EncodePassword2(const std::string& password) { return EncodePassword(password); }
+    // Writes a new password; on success it is remembered.
+    bool WritePassword(const std::string& password);
+
+    TCustomEprom& Eprom() { return *eprom_; }
+
+  protected:
+    virtual const zereda::Framing& framing() const;
+    // Runs a request given as bytes; the result stays in the device.
+    TResultCode execute(const Bytes& payload, std::uint32_t timeFactor = 1);
+    TResultCode execute(const Bytes& payload, std::uint32_t timeFactor, std::uint32_t tries);
+
+    std::unique_ptr<TCustomEprom> eprom_;
+
+  private:
+    std::atomic<std::int32_t> currentSenderId_{-1};
+    // Written by the reader while recognising.
+    mutable std::mutex answerMutex_;
+    std::string answerData_;
+    Bytes rawAnswer_;
+};
+
+// Configuration transfer and the command set common to both models.
+class TZereda : public TCustomZereda {
+  public:
+    using TCustomZereda::TCustomZereda;
+
+    std::string ImageCopy;
+    bool KeepImageCopy = false;
+
+    virtual zereda::Model model() const = 0;
+    virtual int ModelConstant() const = 0;
+
+    virtual std::int32_t FindRecord(TDateTime) { return -1; }
+    virtual bool ReadVersion(TVersion& Version);
+    virtual TDateTime ReadClock();
+    virtual bool SetClock(TDateTime Time);
+    virtual TDateTime ReadClockCompensated(std::uint32_t& Delay);
+    virtual bool SetClockOnce(TDateTime Time);
+    virtual std::int32_t CurrentRecordNumber();
+    virtual std::int32_t RecordCapacity();
+    virtual void SendFE();
+    virtual bool StartSelfTest();
+    virtual bool ReadSelfTest(TSelfTestFlags& Flags);
+    virtual void WriteDeviceImage(const std::string& HexImage);
+
+    void ReadBlock(std::uint32_t Address, std::uint32_t Count, std::string& Data,
+                   std::uint8_t Memory) override;
+    void WriteBlock(std::uint32_t Address, const std::string& HexData, std::uint8_t Memory,
+                    std::uint32_t Count) override;
+
+    // Reads the serial number (the first two bytes of the non-volatile memory) into the
+    // configuration memory, for the key byte of protected writes.
+    bool ReadSerialNumber();
+    std::uint8_t KeyByte() const { return zereda::KeyByte(eprom_->SerialNumber); }
+
+  protected:
+    // The request of an archive command (record number, capacity, record block, find).
+    virtual Bytes archiveRequest(std::uint8_t command) const {
+        return std::string(1, static_cast<char>(command));
+    }
+    // Progress start, one request, progress done.
+    TResultCode command(const std::string& action, int size, const Bytes& payload,
+                        std::uint32_t timeFactor = 1, std::uint8_t type = 0);
+};
+
+class TZereda44102 : public TZereda {
+  public:
+    explicit TZereda44102(EventLoop& loop);
+    ~TZereda44102() override;
+
+    // Send the payload bytes alone (escaped framing only).
+    bool RawFrames = false;
+
+    zereda::Model model() const override { return zereda::Model::Zereda44102; }
+    int ModelConstant() const override { return 15; }
+    Bytes BuildPacket(const std::string& Data) override;
+
+  protected:
+    const zereda::Framing& framing() const override;
+};
+
+class TZereda44102RC : public TZereda44102 {
+  public:
+    explicit TZereda44102RC(EventLoop& loop);
+    ~TZereda44102RC() override;
+
+    std::int32_t WorkMode() const { return 0; }
+    // The archive the archive commands address.
+    std::uint8_t CurrentBase = 0;
+
+    zereda::Model model() const override { return zereda::Model::Zereda44102RC; }
+    int ModelConstant() const override { return 19; }
+
+    TTransitCmdResult TransitCmd(std::uint8_t Channel, std::uint32_t OutSpeed,
+                                 std::uint32_t InSpeed, std::uint8_t Interface, std::uint8_t Format,
+                                 std::uint32_t TimeOutMs, std::uint8_t Marker, std::uint8_t Length,
+                                 const Bytes& Data);
+
+  protected:
+    Bytes archiveRequest(std::uint8_t command) const override {
+        return Bytes{static_cast<char>(command | zereda::BaseForm), static_cast<char>(CurrentBase)};
+    }
+};
+
+// The device class of a model.
+std::unique_ptr<TZereda> CreateZereda(zereda::Model model, EventLoop& loop);
+
+}  // namespace voz

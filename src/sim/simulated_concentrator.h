@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "base/bytes.h"
+#include "sim/answer_faults.h"
+#include "sim/concentrator_behaviour.h"
+
+namespace voz::sim {
+
+struct ConcentratorLineOptions {
+    // Garbage bytes sent before every answer.
+    std::uint32_t noiseBytes = 0;
+    // Time from the end of a request to its answer.
+    std::uint32_t answerDelayMs = 0;
+    // When set, each answer is held back for the time its request and itself take on a line
+    // at this speed (10 bits a byte), as if the pseudo-terminal were a real line.
+    std::uint32_t paceBaud = 0;
+    // Where each memory is written back after a change (ram.bin, flash.bin, eprom.bin); none
+    // when empty.
+    std::string dumpFolder;
+};
+
+// Splits what arrives on the line into request bodies, in either framing, skipping noise.
+class RequestScanner {
+  public:
+    struct Request {
+        Bytes body;
+        bool escaped = false;
+    };
+    void put(const Bytes& chunk) { buffer_ += chunk; }
+    // The next complete request, if any.
+    std::optional<Request> next();
+
+  private:
+    Bytes buffer_;
+};
+
+// A concentrator on the far side of a new pseudo-terminal. Its thread reads requests and
+// answers in the framing of each request; the destructor stops it. `log` gets one line per
+// request and answer, on that thread.
+class SimulatedConcentrator {
+  public:
+    // Throws std::system_error when no pseudo-terminal can be made.
+    SimulatedConcentrator(ConcentratorConfig config, ConcentratorLineOptions line,
+                          FaultOptions faults, std::function<void(const std::string&)> log = {});
+    ~SimulatedConcentrator();
+    SimulatedConcentrator(const SimulatedConcentrator&) = delete;
+    SimulatedConcentrator& operator=(const SimulatedConcentrator&) = delete;
+
+    const std::string& slavePath() const { return slavePath_; }
+
+  private:
+    class Worker;
+
+    std::string slavePath_;
+    int masterFd_ = -1;
+    int slaveFd_ = -1;
+    int wakeFd_ = -1;
+    std::jthread thread_;
+};
+
+// A frame that no receiver accepts: its check no longer fits.
+Bytes CorruptConcentratorFrame(Bytes frame, bool escaped);
+
+}  // namespace voz::sim

@@ -92,14 +92,15 @@ TEST_F(TerminalWindowTest, TheTerminalSeesTheModemTrafficOfARead) {
 }
 
 TEST_F(TerminalWindowTest, OneWindowAttachedEachTimeAndDetachedWhenClosed) {
+    const std::size_t ownLinks = form.Port1.Links().size();  // the engine and the lamps
     TermWindow* first = openTerminal();
     first->form().PortLink1.setPort(nullptr);
     window->findChild<QAction*>("erminal1")->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return first->form().PortLink1.Port() == &form.Port1; }));
     EXPECT_EQ(terminals->terminal(), first);
-    EXPECT_EQ(form.Port1.Links().size(), 1u);
+    EXPECT_EQ(form.Port1.Links().size(), ownLinks + 1);
     closeTerminal();
-    EXPECT_TRUE(form.Port1.Links().empty());
+    EXPECT_EQ(form.Port1.Links().size(), ownLinks);
 }
 
 TEST_F(TerminalWindowTest, AMacroSurvivesClosingAndReopening) {

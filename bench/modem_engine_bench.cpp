@@ -5,11 +5,13 @@
 
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "base/realtime_event_loop.h"
-#include "base/scripted_ui_services.h"
-#include "modem/main_form.h"
+#include "modem/modem_configuration.h"
+#include "modem/modem_engine.h"
+#include "port/port_link.h"
 #include "sim/simulated_modem.h"
 
 namespace {
@@ -70,11 +72,11 @@ void runOperation(benchmark::State& state, bool write) {
     config.memorySize = 4096;
     voz::sim::SimulatedModem modem(config, {Baud, true}, {}, line.sink());
     voz::RealTimeEventLoop loop;
-    voz::ScriptedUiServices ui;
-    voz::TForm1 form{loop, ui};
-    form.Port1.Settings().setPortName(modem.slavePath());
-    form.Port1.Settings().setBaudRate(Baud);
-    const std::string done = write ? "Write OK" : "Read OK";
+    voz::TPort port;
+    port.Settings().setPortName(modem.slavePath());
+    port.Settings().setBaudRate(Baud);
+    voz::ModemEngine engine(loop, port);
+    const voz::Bytes image = voz::encodeImage(voz::ModemConfiguration{});
 
     // Where the time goes: the engine's pause from the last byte of an answer to the next
     // request, and the modem's turnaround from a request to the last byte of its answer.
@@ -82,43 +84,41 @@ void runOperation(benchmark::State& state, bool write) {
     SteadyClock::time_point lastSent, lastReceived;
     double pauseMs = 0, turnaroundMs = 0;
     int pauses = 0, turnarounds = 0;
-    const auto send = form.Port1.OnSendData;
-    form.Port1.OnSendData = [&, send](const voz::Bytes& data) {
+    voz::TPortLink watch;
+    watch.OnSendData = [&](const voz::Bytes&) {
         const auto now = SteadyClock::now();
-        {
-            std::lock_guard lock(timesMutex);
-            if (lastReceived > lastSent) {
-                turnaroundMs +=
-                    std::chrono::duration<double, std::milli>(lastReceived - lastSent).count();
-                pauseMs += std::chrono::duration<double, std::milli>(now - lastReceived).count();
-                ++turnarounds;
-                ++pauses;
-            }
-            lastSent = now;
+        std::lock_guard lock(timesMutex);
+        if (lastReceived > lastSent) {
+            turnaroundMs += std::chrono::duration<double, std::milli>(lastReceived - lastSent).count();
+            pauseMs += std::chrono::duration<double, std::milli>(now - lastReceived).count();
+            ++turnarounds;
+            ++pauses;
         }
-        send(data);
+        lastSent = now;
     };
-    const auto receive = form.Port1.OnReceiveData;
-    form.Port1.OnReceiveData = [&, receive](const voz::Bytes& data) {
-        {
-            std::lock_guard lock(timesMutex);
-            lastReceived = SteadyClock::now();
-        }
-        receive(data);
+    watch.OnReceiveData = [&](const voz::Bytes&) {
+        std::lock_guard lock(timesMutex);
+        lastReceived = SteadyClock::now();
     };
+    watch.setPort(&port);
 
+    std::optional<voz::ModemResult> result;
     SteadyClock::time_point finished;
-    const auto subscription = form.StatusBar1.subscribe([&] {
-        if (form.StatusBar1.SimpleText() == done) finished = SteadyClock::now();
+    engine.finished.subscribe([&](const voz::ModemResult& r) {
+        finished = SteadyClock::now();
+        result = r;
     });
     double measuredMs = 0, idealMs = 0, idealOnPtyMs = 0;
     for (auto _ : state) {
         line.reset();
-        form.StatusBar1.setSimpleText({});
+        result.reset();
         const auto start = SteadyClock::now();
-        (write ? form.ToolButton1 : form.ToolButton2).click();
-        if (!loop.runUntil([&] { return form.StatusBar1.SimpleText() == done; }, Patience)) {
-            state.SkipWithError(("no " + done + ": " + form.StatusBar1.SimpleText()).c_str());
+        if (write)
+            engine.write(image);
+        else
+            engine.read(0);
+        if (!loop.runUntil([&] { return result.has_value(); }, Patience) || !result->ok()) {
+            state.SkipWithError(("failed: " + (result ? result->text : "no end")).c_str());
             break;
         }
         const double ms = std::chrono::duration<double, std::milli>(finished - start).count();
@@ -129,9 +129,9 @@ void runOperation(benchmark::State& state, bool write) {
         idealMs += line.ms() + StepDelayMs * steps;
         idealOnPtyMs += line.ms() - line.requestMs() + StepDelayMs * steps;
         state.counters["requests"] = line.requests();
-        loop.runUntil([&] { return !form.Engine.Timer1.Enabled(); }, Patience);  // port closed
+        loop.runUntil([&] { return !engine.Timer1.Enabled(); }, Patience);  // port closed
     }
-    form.StatusBar1.unsubscribe(subscription);
+    watch.setPort(nullptr);
     const double n = static_cast<double>(state.iterations());
     if (n == 0) return;
     state.counters["measured_ms"] = measuredMs / n;

@@ -126,4 +126,23 @@ TEST_F(ConfigCliTest, UnreadableOrUnwritableFilesFail) {
     EXPECT_EQ(r.err.rfind(path("no/such/dir.voz") + ": ", 0), 0u) << r.err;
 }
 
+// What is not a configuration file is refused with the command's exit code for trouble.
+TEST_F(ConfigCliTest, FilesThatAreNoConfigurationAreRefused) {
+    ok({"new", "-o", path("a.voz")});
+    std::ofstream(path("passwd")) << "root:x:0:0:root:/root:/bin/bash\n";
+    VozctlResult r = runVozctl({"show", path("passwd")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, path("passwd") + ": файл не содержит конфигурацию модема\n");
+    EXPECT_EQ(runVozctl({"edit", path("passwd"), "--set", "retry_count=3"}).exitCode, 1);
+    EXPECT_EQ(runVozctl({"diff", path("a.voz"), path("passwd")}).exitCode, 2);
+}
+
+TEST_F(ConfigCliTest, EmptyOutputNameIsRefusedInsteadOfOverwritingTheInput) {
+    ok({"new", "-o", path("a.voz")});
+    const std::string before = ok({"show", path("a.voz")});
+    const VozctlResult r = runVozctl({"edit", path("a.voz"), "--set", "retry_count=3", "-o", ""});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(ok({"show", path("a.voz")}), before);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
 
 #include "sim/simulated_modem.h"
@@ -68,6 +69,60 @@ TEST_F(ModemCliTest, WrittenFileVerifiesAndReadsBackAsTheSameConfiguration) {
     const std::string raw = readFile(file("b.raw"));
     EXPECT_EQ(raw.size(), 511u);
     EXPECT_EQ(raw.substr(0, 8), readFile(file("b.voz")).substr(0, 8));
+}
+
+// The verify reads back the bytes written, not the whole configuration area.
+TEST_F(ModemCliTest, VerifyReadsBackOnlyWhatWasWritten) {
+    int reads = 0;
+    std::mutex mutex;
+    sim::SimulatedModem modem(config(), {Baud, false}, {}, [&](const sim::SimEvent& e) {
+        std::lock_guard lock(mutex);
+        if (e.kind == sim::SimEvent::Kind::Request && byteAt(e.data, 2) == 0x0B) ++reads;
+    });
+    ASSERT_EQ(runVozctl({"new", "-o", file("a.voz")}).exitCode, 0);
+    const auto write =
+        runVozctl({"write", "-p", modem.slavePath(), "-b", BaudArg, "--verify", file("a.voz")});
+    ASSERT_EQ(write.exitCode, 0) << write.err;
+    const auto size = static_cast<int>(readFile(file("a.voz")).size());
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(reads, (size + 31) / 32);
+}
+
+// Bytes that are no configuration never reach a modem; a partial one only when forced.
+TEST_F(ModemCliTest, WriteRefusesFilesThatAreNoConfiguration) {
+    sim::SimulatedModem modem(config(), {Baud, false}, {});
+    std::ofstream(file("garbage.bin")) << "\x01\x02 not an image";
+    std::ofstream(file("empty.voz"));
+    for (const char* name : {"garbage.bin", "empty.voz"}) {
+        const auto r = runVozctl({"write", "-p", modem.slavePath(), "-b", BaudArg, file(name)});
+        EXPECT_EQ(r.exitCode, 1) << name;
+        EXPECT_NE(r.err.find("не содержит конфигурацию"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Write OK"), std::string::npos) << r.err;
+    }
+    // An image whose root holds nothing: every section is missing.
+    std::ofstream(file("bare.voz")) << std::string("\x04\x00\x00\x00\x00\x00", 6);
+    auto r = runVozctl({"write", "-p", modem.slavePath(), "-b", BaudArg, file("bare.voz")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("--force"), std::string::npos) << r.err;
+    r = runVozctl({"write", "-p", modem.slavePath(), "-b", BaudArg, "--force", file("bare.voz")});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+// A read takes long: an output that cannot be written is refused before it starts.
+TEST_F(ModemCliTest, ReadRefusesOutputsItCouldNotWriteBeforeTalking) {
+    int requests = 0;
+    std::mutex mutex;
+    sim::SimulatedModem modem(config(), {Baud, false}, {}, [&](const sim::SimEvent& e) {
+        std::lock_guard lock(mutex);
+        if (e.kind == sim::SimEvent::Kind::Request) ++requests;
+    });
+    const auto r = runVozctl({"read", "-p", modem.slavePath(), "-b", BaudArg, "-o",
+                              file("missing/x.voz"), "--raw", file("r.bin")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("does not exist"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(file("r.bin")));
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(requests, 0);
 }
 
 TEST_F(ModemCliTest, SearchPrintsTheFoundPathsAsJson) {

@@ -157,9 +157,18 @@ FaultCase faults(const char* name, std::uint32_t dropEvery, std::uint32_t corrup
     return {name, options, completes};
 }
 
+// Answers later than the repeat time: the request and its repetition both get answered.
+FaultCase late(const char* name, std::uint32_t every) {
+    sim::FaultOptions options;
+    options.delay.every = every;
+    options.delayMs = 3100;
+    return {name, options, true};
+}
+
 INSTANTIATE_TEST_SUITE_P(EngineE2e, FaultyLine,
                          ::testing::Values(faults("TwoFaultsTwoRetries", 15, 10, true),
-                                           faults("RetriesRunOut", 2, 0, false)),
+                                           faults("RetriesRunOut", 2, 0, false),
+                                           late("AnswersLaterThanTheRepeat", 6)),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

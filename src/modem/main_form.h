@@ -174,8 +174,10 @@ class TForm1 {
     void SE_PathCountChange();
     // Fields -> value. Throws ConversionError for a field that cannot be converted.
     ModemConfiguration configuration();
-    // Value -> fields.
+    // Value -> fields. Routes beyond the grid are kept and written back with the rest.
     void showConfiguration(const ModemConfiguration& configuration);
+    // Empty, or says how many routes the grid does not show.
+    std::string hiddenRoutesNote() const;
     // Fields -> image. Throws ConversionError (or another std::exception) for a field that
     // cannot be converted or a value that cannot be stored.
     Bytes BuildImage() { return encodeImage(configuration()); }
@@ -232,6 +234,9 @@ class TForm1 {
     void engineFinished(const ModemResult& result);
     void showFoundPaths();
 
+    // Routes of the last configuration shown that the grid has no rows for; they follow the
+    // grid's routes while it holds all it can.
+    std::vector<Bytes> hiddenRoutes_;
     // Posted chunks run only while the form lives.
     std::shared_ptr<TForm1*> self_ = std::make_shared<TForm1*>(this);
     TPortLink lamps_;  // after Port1: it leaves the port before the port goes

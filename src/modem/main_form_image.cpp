@@ -38,6 +38,8 @@ ModemConfiguration TForm1::configuration() {
     c.routes.clear();
     for (int row = 1; row <= SE_PathCount.IntValue(); ++row)
         c.routes.push_back(ParseAddressList(trimBlanks(SG.Cells(1, row)) + " "));
+    if (SE_PathCount.IntValue() == MaxRoutes)
+        c.routes.insert(c.routes.end(), hiddenRoutes_.begin(), hiddenRoutes_.end());
     c.radio = radioSettings();
     c.autoReset = low8(SE_AutoHeres.IntValue());
     for (std::size_t i = 0; i < TimeOutFields.size(); ++i)
@@ -60,6 +62,8 @@ void TForm1::showConfiguration(const ModemConfiguration& c) {
         SE_PathCount.setValue(i + 1);
         SG.setCell(1, i + 1, trimBlanks(routeText(c.routes[i])));
     }
+    hiddenRoutes_.assign(c.routes.begin() + shown, c.routes.end());
+    if (!hiddenRoutes_.empty()) StatusBar1.setSimpleText(hiddenRoutesNote());
 
     showRadioSettings(c.radio);
     SE_AutoHeres.setValue(c.autoReset);
@@ -68,6 +72,12 @@ void TForm1::showConfiguration(const ModemConfiguration& c) {
     RG_ModemMode.setItemIndex(c.modemMode);
     SE_EEPROM.setValue(c.memoryPages);
     RG_TermMode.setItemIndex(c.termMode);
+}
+
+std::string TForm1::hiddenRoutesNote() const {
+    if (hiddenRoutes_.empty()) return {};
+    return "Маршрутов " + std::to_string(MaxRoutes + hiddenRoutes_.size()) + ": в таблице первые " +
+           std::to_string(MaxRoutes) + ", остальные сохраняются";
 }
 
 void TForm1::ApplyVillagePreset() {

@@ -49,7 +49,8 @@ void TForm1::engineFinished(const ModemResult& result) {
         if (!result.version.empty()) ST_Version.setCaption("Версия: " + result.version);
         if (Engine.remote() && !CheckBox1.Checked()) CheckBox1.setChecked(true);
     }
-    StatusBar1.setSimpleText(result.text);
+    const std::string note = result.image.empty() ? std::string() : hiddenRoutesNote();
+    StatusBar1.setSimpleText(note.empty() ? result.text : result.text + "; " + note);
 }
 
 void TForm1::showFoundPaths() {

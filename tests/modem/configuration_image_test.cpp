@@ -198,11 +198,28 @@ TEST_F(ConfigurationImageTest, ShortOrEmptyRouteEntriesShowWhatTheyHold) {
     EXPECT_EQ(form.SG.Cells(0, 4), "3");
 }
 
-TEST_F(ConfigurationImageTest, MoreRoutesThanTheGridHoldsAreCut) {
-    form.ApplyImage(imageWithRoutes(std::vector<Bytes>(140, hex("000107"))));
+TEST_F(ConfigurationImageTest, RoutesBeyondTheGridAreKeptAndWrittenBack) {
+    std::vector<Bytes> entries(140, hex("000107"));
+    entries.back() = hex("010109");
+    form.ApplyImage(imageWithRoutes(entries));
     EXPECT_EQ(form.SE_PathCount.IntValue(), TForm1::MaxRoutes);
     EXPECT_EQ(form.SG.RowCount(), TForm1::MaxRoutes + 1);
     EXPECT_EQ(form.SG.Cells(1, TForm1::MaxRoutes), "7");
+    EXPECT_EQ(form.StatusBar1.SimpleText(),
+              "Маршрутов 140: в таблице первые 128, остальные сохраняются");
+    const auto routes = OpenRootSection(form.BuildImage())->GetSection(3, true);
+    EXPECT_EQ(routes->GetParamIndexes().size(), 140u);
+    EXPECT_EQ(toHex(routes->GetString(139, {})), "00FE09");  // with the form's own address
+}
+
+TEST_F(ConfigurationImageTest, RouteLongerThanAnEntryHoldsIsRefused) {
+    std::string text;
+    for (int i = 0; i < 254; ++i) text += "7 ";
+    form.SG.setCell(1, 1, text);
+    EXPECT_THROW(form.BuildImage(), std::runtime_error);
+    text.resize(text.size() - 2);  // 253 addresses fit
+    form.SG.setCell(1, 1, text);
+    EXPECT_NO_THROW(form.BuildImage());
 }
 
 TEST_F(ConfigurationImageTest, ImageWithoutRoutesKeepsTheGrid) {

@@ -247,6 +247,19 @@ TEST_F(EngineTest, FrameWithUnknownResultCodeDoesNotBlockTheNextAnswer) {
     EXPECT_EQ(engine.BytesRead, 32);
 }
 
+// ---- A port that cannot be opened
+
+TEST_F(FormEngineTest, PortThatCannotBeOpenedEndsTheOperationAtOnceWithItsReason) {
+    form.Port1.Settings().setPortName("/dev/ttyUSB7");
+    device->setOpenError({16, "busy"});
+    form.ToolButton2.click();
+    EXPECT_EQ(status(), "Порт /dev/ttyUSB7 не открыт: busy");
+    EXPECT_FALSE(engine.Timer1.Enabled());
+    EXPECT_EQ(sentCount(), 0u);
+    loop.advance(20000);
+    EXPECT_EQ(status(), "Порт /dev/ttyUSB7 не открыт: busy");
+}
+
 // ---- Answers that belong to other requests
 
 TEST_F(EngineTest, AnswerEchoingAnotherCommandIsIgnored) {

@@ -42,10 +42,11 @@ class ProgressPrinter {
     ProgressPrinter() : terminal_(isatty(STDERR_FILENO) == 1) {}
     ~ProgressPrinter() { endBar(); }
 
-    void show(const std::string& text) {
+    void show(const ModemProgress& shown) {
+        const std::string& text = shown.text;
         if (text.empty() || text == last_) return;
         last_ = text;
-        const std::optional<int> percent = percentOf(text);
+        const std::optional<int>& percent = shown.percent;
         if (!terminal_) {
             std::cerr << text << '\n';
             return;
@@ -68,19 +69,6 @@ class ProgressPrinter {
     }
 
   private:
-    // The percentage of a read or write progress text.
-    static std::optional<int> percentOf(const std::string& text) {
-        for (const std::string_view prefix : {"Reading ", "Writing "}) {
-            if (text.rfind(prefix, 0) != 0) continue;
-            try {
-                return std::stoi(text.substr(prefix.size()));
-            } catch (const std::exception&) {
-                return std::nullopt;
-            }
-        }
-        return std::nullopt;
-    }
-
     bool terminal_;
     bool barShown_ = false;
     std::string last_;
@@ -103,8 +91,8 @@ class ModemSession {
     ModemResult run(const std::function<void()>& start) {
         ProgressPrinter printer;
         std::optional<ModemResult> result;
-        Subscription<const std::string&> shown(engine_.progress,
-                                               [&](const std::string& text) { printer.show(text); });
+        Subscription<const ModemProgress&> shown(
+            engine_.progress, [&](const ModemProgress& progress) { printer.show(progress); });
         Subscription<const ModemResult&> ended(engine_.finished,
                                                [&](const ModemResult& r) { result = r; });
         start();

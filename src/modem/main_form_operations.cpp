@@ -21,7 +21,8 @@ void TForm1::wireEngine() {
     lamps_.setPort(&Port1);
     Timer2.OnTimer.subscribe([this] { UartLeds1.UpdateStatus(Port1.Status(), Port1.Active()); });
 
-    Engine.progress.subscribe([this](const std::string& text) { StatusBar1.setSimpleText(text); });
+    Engine.progress.subscribe(
+        [this](const ModemProgress& shown) { StatusBar1.setSimpleText(shown.text); });
     Engine.finished.subscribe([this](const ModemResult& result) { engineFinished(result); });
     Engine.foundPathsChanged.subscribe([this] { showFoundPaths(); });
 

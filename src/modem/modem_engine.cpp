@@ -82,14 +82,14 @@ void ModemEngine::restartTimer1(std::uint32_t ms) {
     Timer1.setEnabled(true);
 }
 
-void ModemEngine::status(std::string text) {
-    progress(text);
+void ModemEngine::status(std::string text, std::optional<int> percent) {
+    progress(ModemProgress{std::move(text), percent});
 }
 
 void ModemEngine::finish(ModemResult r) {
     if (finished_) {
         // The operation ended already (a refusal, a stop); what follows is only shown.
-        progress(r.text);
+        status(r.text);
         return;
     }
     finished_ = true;
@@ -297,9 +297,10 @@ void ModemEngine::detectStep() {
 void ModemEngine::readStep() {
     const std::int64_t total = ReadSize;
     const std::int64_t done = BytesRead;
-    std::string text = "Reading " + std::to_string(done * 100 / total) + "%";
+    const auto percent = static_cast<int>(done * 100 / total);
+    std::string text = "Reading " + std::to_string(percent) + "%";
     if (done != 0) text += progressTimes((loop_.clock().nowMs() - OpStart) / 1000.0, done, total);
-    status(std::move(text));
+    status(std::move(text), percent);
     const auto count =
         static_cast<std::uint8_t>(std::min<std::int64_t>(modem::MaxReadChunk, total - done));
     send(modem::readRequest(static_cast<std::uint16_t>(done & 0xFFFF), count), true);
@@ -314,8 +315,10 @@ void ModemEngine::writeStep() {
         finish(result(ModemResult::Code::Ok, "Write OK"));
         return;
     }
-    status("Writing " + std::to_string(pos * 100 / length) + "% " +
-           progressTimes((loop_.clock().nowMs() - OpStart) / 1000.0, pos, length));
+    const auto percent = static_cast<int>(pos * 100 / length);
+    status("Writing " + std::to_string(percent) + "% " +
+               progressTimes((loop_.clock().nowMs() - OpStart) / 1000.0, pos, length),
+           percent);
     const Bytes chunk = WriteImage.substr(static_cast<std::size_t>(pos - 1), modem::MaxWriteChunk);
     send(modem::writeRequest(static_cast<std::uint16_t>(pos - 1), chunk), true);
     WritePos = static_cast<std::int32_t>(pos + modem::MaxWriteChunk);

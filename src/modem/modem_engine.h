@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,12 @@ struct FoundPath {
     std::string time;     // answer time in ms, or "-"
     std::string quality;  // "?" from a probe
     bool operator==(const FoundPath&) const = default;
+};
+
+// A status text on the way, with the share done where the operation counts bytes.
+struct ModemProgress {
+    std::string text;
+    std::optional<int> percent;
 };
 
 // How an operation ended.
@@ -100,7 +107,7 @@ class ModemEngine : public TCustomPortLink {
     static std::int32_t configurationBytes(int pages);
 
     // ---- Notifications, on the loop's thread.
-    Signal<const std::string&> progress;       // every status text
+    Signal<const ModemProgress&> progress;     // every status text
     Signal<const ModemResult&> finished;      // once per operation
     Signal<> foundPathsChanged;
 
@@ -139,7 +146,7 @@ class ModemEngine : public TCustomPortLink {
     void restartTimer1(std::uint32_t ms);
     void startOperation();
     bool openPort();
-    void status(std::string text);
+    void status(std::string text, std::optional<int> percent = std::nullopt);
     void finish(ModemResult result);
     // Sends a request and keeps its frame for repetitions; configuration requests go to the
     // remote modem in remote mode.

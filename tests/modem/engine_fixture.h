@@ -54,7 +54,7 @@ struct EngineTest : ::testing::Test, FakeModemLine {
     std::vector<ModemResult> results;
 
     EngineTest() {
-        engine.progress.subscribe([this](const std::string& text) { shown = text; });
+        engine.progress.subscribe([this](const ModemProgress& p) { shown = p.text; });
         engine.finished.subscribe([this](const ModemResult& r) {
             shown = r.text;
             results.push_back(r);

@@ -3,6 +3,7 @@
 #include <poll.h>
 
 #include <QAction>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -233,6 +234,34 @@ TEST_F(MainWindowTest, BadNumberShowsTheErrorAndSendsNothing) {
     pollfd received{line.master(), POLLIN, 0};
     EXPECT_EQ(poll(&received, 1, 200), 0);  // nothing reached the line
     EXPECT_TRUE(window.isEnabled());        // the window goes on
+}
+
+// What is still being typed when a tool button is pressed is what the action uses.
+TEST_F(MainWindowTest, ToolButtonsTakeTheValuesStillBeingTyped) {
+    test::PtyPair line;
+    ASSERT_TRUE(line.ok());
+    form.Port1.Settings().setPortName(line.path());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    auto* spin = widget<QAbstractSpinBox>("RzSpinEdit1");
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, "42");
+    QTest::mouseClick(widget<QToolButton>("ToolButton1"), Qt::LeftButton);
+    EXPECT_EQ(form.RzSpinEdit1.IntValue(), 42);
+    EXPECT_EQ(form.Engine.WriteImage, form.BuildImage());
+
+    auto* grid = widget<QTableWidget>("SG");
+    grid->setFocus();
+    grid->setCurrentCell(1, 1);
+    grid->editItem(grid->item(1, 1));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "3 7 12");
+    QTest::mouseClick(widget<QToolButton>("ToolButton1"), Qt::LeftButton);
+    EXPECT_EQ(form.SG.Cells(1, 1), "3 7 12");
+    EXPECT_EQ(form.Engine.WriteImage, form.BuildImage());
 }
 
 TEST_F(MainWindowTest, RouteGridMenuRemembersTheRowAndOffersTheChannelEntries) {

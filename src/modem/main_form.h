@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -172,7 +173,9 @@ class TForm1 {
     // ---- Configuration image
     // SE_PathCount change: the grid gets one row per route and its numbers anew.
     void SE_PathCountChange();
-    // Fields -> value. Throws ConversionError for a field that cannot be converted.
+    // Fields -> value. Throws ConversionError for a field that cannot be converted. A value
+    // shown that its field cannot hold (a frequency outside the band's range, an unknown
+    // mode) comes back exactly as it was shown unless the user changed the field.
     ModemConfiguration configuration();
     // Value -> fields. Routes beyond the grid are kept and written back with the rest.
     void showConfiguration(const ModemConfiguration& configuration);
@@ -237,6 +240,12 @@ class TForm1 {
     // Routes of the last configuration shown that the grid has no rows for; they follow the
     // grid's routes while it holds all it can.
     std::vector<Bytes> hiddenRoutes_;
+    // The last configuration shown, and what the fields made of it.
+    std::optional<ModemConfiguration> shown_;
+    ModemConfiguration shownFields_;
+    ModemConfiguration fieldsConfiguration();
+    // Status text naming the fields that could not show a value of `c` as it is.
+    std::string outOfRangeNote(const ModemConfiguration& c) const;
     // Posted chunks run only while the form lives.
     std::shared_ptr<TForm1*> self_ = std::make_shared<TForm1*>(this);
     TPortLink lamps_;  // after Port1: it leaves the port before the port goes

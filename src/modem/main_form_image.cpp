@@ -6,6 +6,7 @@
 #include "base/number_text.h"
 #include "base/trim.h"
 #include "modem/address_list.h"
+#include "modem/configuration_choices.h"
 #include "modem/main_form.h"
 
 namespace voz {
@@ -30,6 +31,18 @@ void TForm1::SE_PathCountChange() {
 }
 
 ModemConfiguration TForm1::configuration() {
+    ModemConfiguration c = fieldsConfiguration();
+    if (!shown_) return c;
+    RadioSettings& radio = c.radio;
+    if (radio.band == shownFields_.radio.band &&
+        radio.offsetHalfKhz == shownFields_.radio.offsetHalfKhz)
+        radio.offsetHalfKhz = shown_->radio.offsetHalfKhz;
+    if (c.modemMode == shownFields_.modemMode) c.modemMode = shown_->modemMode;
+    if (c.termMode == shownFields_.termMode) c.termMode = shown_->termMode;
+    return c;
+}
+
+ModemConfiguration TForm1::fieldsConfiguration() {
     ModemConfiguration c;
     c.terminalBaud = StrToInt(CB_TerminalBR.Text());
     c.interfaceAddress = low8(StrToInt(E_IntfNetID.Text()));
@@ -69,9 +82,34 @@ void TForm1::showConfiguration(const ModemConfiguration& c) {
     SE_AutoHeres.setValue(c.autoReset);
     for (std::size_t i = 0; i < TimeOutFields.size(); ++i)
         (this->*TimeOutFields[i]).setValue(c.timeOuts[i]);
-    RG_ModemMode.setItemIndex(c.modemMode);
+    // Unknown modes show their fallback item.
+    RG_ModemMode.setItemIndex(c.modemMode >= static_cast<int>(ModemModeItems.size()) ? 0
+                                                                                    : c.modemMode);
     SE_EEPROM.setValue(c.memoryPages);
-    RG_TermMode.setItemIndex(c.termMode);
+    RG_TermMode.setItemIndex(c.termMode >= static_cast<int>(TermModeItems.size()) ? 1 : c.termMode);
+
+    shown_ = c;
+    shownFields_ = fieldsConfiguration();
+    const std::string note = outOfRangeNote(c);
+    if (!note.empty()) StatusBar1.setSimpleText(note);
+}
+
+std::string TForm1::outOfRangeNote(const ModemConfiguration& c) const {
+    std::string fields;
+    const auto add = [&fields](const std::string& field) {
+        fields += (fields.empty() ? "" : ", ") + field;
+    };
+    if (c.radio.band >= 0) {
+        const RadioBand& band = RadioBands[c.radio.band];
+        const double mhz = c.radio.frequencyMhz();
+        if (mhz < band.minMhz || mhz > band.maxMhz) add("SE_Freq " + FloatToStrF(mhz, 4));
+    }
+    if (c.modemMode >= static_cast<int>(ModemModeItems.size()))
+        add("RG_ModemMode " + std::to_string(c.modemMode));
+    if (c.termMode >= static_cast<int>(TermModeItems.size()))
+        add("RG_TermMode " + std::to_string(c.termMode));
+    if (fields.empty()) return {};
+    return "Вне диапазона поля: " + fields + "; записывается как было";
 }
 
 std::string TForm1::hiddenRoutesNote() const {

@@ -35,8 +35,15 @@ RadioSettings TForm1::radioSettings() {
 
 void TForm1::showRadioSettings(const RadioSettings& s) {
     RG_BAND.setItemIndex(s.band);
-    if (s.band >= 0) SE_Freq.setValue(RadioBands[s.band].baseKhz / 1000.0);
-    SE_Freq.setValue(SE_Freq.Value() + s.offsetHalfKhz / 2.0 / 1000.0);
+    if (s.band >= 0) {
+        // A frequency outside the band's range is shown as it is, not moved into the range.
+        const RadioBand& band = RadioBands[s.band];
+        const double mhz = s.frequencyMhz();
+        SE_Freq.setRange(std::min(band.minMhz, mhz), std::max(band.maxMhz, mhz));
+        SE_Freq.setValue(mhz);
+    } else {
+        SE_Freq.setValue(SE_Freq.Value() + s.offsetHalfKhz / 2.0 / 1000.0);
+    }
 
     RG_BandWidth.setItemIndex(s.bandwidth);
     RG_Stair.setItemIndex(s.stair);

@@ -195,11 +195,10 @@ DecodedConfiguration decodeImage(std::string_view image) {
     for (std::size_t i = 0; i < TimeOutSlots.size(); ++i)
         c.timeOuts[i] = timeOuts->GetByte(TimeOutSlots[i].slot, TimeOutSlots[i].readDefault);
 
-    const int modemMode = modes->GetByte(ModemMode, 0);
-    c.modemMode = modemMode >= 3 ? 0 : modemMode;
+    // Kept as stored, also outside the known choices: a rewrite must not change them.
+    c.modemMode = modes->GetByte(ModemMode, 0);
     c.memoryPages = modes->GetByte(MemoryPages, 0);
-    const int termMode = modes->GetByte(TermMode, 1);
-    c.termMode = termMode >= 2 ? 1 : termMode;
+    c.termMode = modes->GetByte(TermMode, 1);
     return decoded;
 }
 

@@ -31,9 +31,9 @@ struct ModemConfiguration {
     std::uint8_t autoReset = 32;
     // pkt_end, t_rsend, t_rx_tx, min_t_pkt, t_byte_to_byte, t_rx_before_tx
     std::array<std::uint8_t, TimeOutCount> timeOuts{10, 7, 63, 1, 10, 10};
-    int modemMode = 0;  // 0..2
+    int modemMode = 0;  // 0..2 are known; others are kept as they come
     std::uint8_t memoryPages = 0;
-    int termMode = 1;  // 0..1
+    int termMode = 1;  // 0..1 are known
 
     bool operator==(const ModemConfiguration&) const = default;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -271,6 +272,46 @@ TEST_F(ConfigurationImageTest, OutOfRangeModesShowTheirFallbackItem) {
         form.ApplyImage(root->SaveToBytes().image);
         EXPECT_EQ(form.RG_ModemMode.ItemIndex(), c.shownModem) << c.modemMode;
         EXPECT_EQ(form.RG_TermMode.ItemIndex(), c.shownTerm) << c.termMode;
+    }
+}
+
+// A value its field cannot hold is shown as it is, named in the status bar, and written
+// back unchanged; a change by the user is written as the user made it.
+TEST_F(ConfigurationImageTest, ValuesOutsideTheirFieldsRangeSurviveLoadAndSave) {
+    struct Case {
+        const char* name;
+        std::function<void(ModemConfiguration&)> set;
+        const char* field;
+        std::function<void(TForm1&)> change;  // what the user then does
+        std::function<bool(const ModemConfiguration&)> changed;
+    };
+    const Case cases[] = {
+        {"frequency below the band's field",
+         [](ModemConfiguration& c) {
+             c.radio.band = 1;
+             c.radio.offsetHalfKhz = -6001;  // 865.99950 MHz, in half kilohertz
+         },
+         "SE_Freq 865.9995", [](TForm1& f) { f.SE_Freq.setValue(868.5); },
+         [](const ModemConfiguration& c) { return c.radio.frequencyMhz() == 868.5; }},
+        {"unknown modem mode", [](ModemConfiguration& c) { c.modemMode = 5; }, "RG_ModemMode 5",
+         [](TForm1& f) { f.RG_ModemMode.setItemIndex(1); },
+         [](const ModemConfiguration& c) { return c.modemMode == 1; }},
+        {"unknown term mode", [](ModemConfiguration& c) { c.termMode = 7; }, "RG_TermMode 7",
+         [](TForm1& f) { f.RG_TermMode.setItemIndex(0); },
+         [](const ModemConfiguration& c) { return c.termMode == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModemConfiguration stored;
+        c.set(stored);
+        const Bytes image = encodeImage(stored);
+        TForm1 target(loop, ui);
+        target.ApplyImage(image);
+        EXPECT_NE(target.StatusBar1.SimpleText().find(c.field), std::string::npos)
+            << target.StatusBar1.SimpleText();
+        EXPECT_EQ(target.BuildImage(), image);
+        c.change(target);
+        EXPECT_TRUE(c.changed(target.configuration()));
     }
 }
 

@@ -89,7 +89,8 @@ void runOperation(benchmark::State& state, bool write) {
         const auto now = SteadyClock::now();
         std::lock_guard lock(timesMutex);
         if (lastReceived > lastSent) {
-            turnaroundMs += std::chrono::duration<double, std::milli>(lastReceived - lastSent).count();
+            turnaroundMs +=
+                std::chrono::duration<double, std::milli>(lastReceived - lastSent).count();
             pauseMs += std::chrono::duration<double, std::milli>(now - lastReceived).count();
             ++turnarounds;
             ++pauses;

@@ -104,7 +104,8 @@ std::vector<Json> bitRates() {
 
 Field band() {
     std::vector<Json> values{433, 868, 915};
-    Field field = choice("band_mhz", [](Config& c) -> int& { return c.radio.band; }, values);
+    Field field = choice(
+        "band_mhz", [](Config& c) -> int& { return c.radio.band; }, values);
     // Choosing a band puts its first frequency into the field, as in the window.
     field.set = [set = field.set](Config& c, const std::string& value) {
         set(c, value);
@@ -163,7 +164,8 @@ Field routes() {
                         }
                         const std::size_t begin = i;
                         while (i < text.size() && text[i] != ' ' && text[i] != ',') ++i;
-                        route += static_cast<char>(integerIn(text.substr(begin, i - begin), 0, 255));
+                        route +=
+                            static_cast<char>(integerIn(text.substr(begin, i - begin), 0, 255));
                     }
                     if (route.size() > Config::MaxRouteAddresses)
                         reject("a route holds at most " +
@@ -203,11 +205,12 @@ const std::vector<Field>& fields() {
          [](Config& c, const std::string& value) {
              c.radio.deviationKhz = static_cast<std::uint8_t>(integerIn(value, 0, 255));
          }},
-        choice("radio_bitrate", [](Config& c) -> int& { return c.radio.bitRate; }, bitRates()),
-        choice("output_power_dbm", [](Config& c) -> int& { return c.radio.outputPower; },
-               numbers(OutputPowerItems)),
-        choice("receive_mode", [](Config& c) -> int& { return c.radio.receiveMode; },
-               {"A", "B"}),
+        choice(
+            "radio_bitrate", [](Config& c) -> int& { return c.radio.bitRate; }, bitRates()),
+        choice(
+            "output_power_dbm", [](Config& c) -> int& { return c.radio.outputPower; },
+            numbers(OutputPowerItems)),
+        choice("receive_mode", [](Config& c) -> int& { return c.radio.receiveMode; }, {"A", "B"}),
         radioSwitch("bb_filter_regulation", &RadioSettings::bbFilterRegulation),
         choice("bb_regulation_every_minute",
                [](Config& c) -> int& { return c.radio.bbRegulationDuration; }, {false, true}),
@@ -218,10 +221,11 @@ const std::vector<Field>& fields() {
         timeOut("min_t_pkt", 3),
         timeOut("t_byte_to_byte", 4),
         timeOut("t_rx_before_tx", 5),
-        choice("modem_mode", [](Config& c) -> int& { return c.modemMode; },
-               texts(ModemModeItems)),
+        choice(
+            "modem_mode", [](Config& c) -> int& { return c.modemMode; }, texts(ModemModeItems)),
         number("eeprom_pages", &Config::memoryPages, 0, 255),
-        choice("term_mode", [](Config& c) -> int& { return c.termMode; }, texts(TermModeItems)),
+        choice(
+            "term_mode", [](Config& c) -> int& { return c.termMode; }, texts(TermModeItems)),
         routes(),
     };
     return table;

@@ -202,11 +202,11 @@ class TForm1 {
     bool runGuarded(const std::function<void()>& action);
 
     // ---- Modem operations: each handler reads the fields it needs and starts the engine.
-    void ToolButton1Click();  // "Запись"
-    void ToolButton2Click();  // "Чтение"
-    void ToolButton4Click();  // "Определение скорости"
-    void BitBtn1Click();      // "Reset"
-    void CheckBox1Click();    // "Удаленный VOZ"
+    void ToolButton1Click();   // "Запись"
+    void ToolButton2Click();   // "Чтение"
+    void ToolButton4Click();   // "Определение скорости"
+    void BitBtn1Click();       // "Reset"
+    void CheckBox1Click();     // "Удаленный VOZ"
     void Button2Click();       // "Открыть" on the path page
     void Button7Click();       // "Открыть" on the configuration page
     void OpenChannal1Click();  // route grid menu "OpenChannal"

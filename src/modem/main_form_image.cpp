@@ -84,7 +84,7 @@ void TForm1::showConfiguration(const ModemConfiguration& c) {
         (this->*TimeOutFields[i]).setValue(c.timeOuts[i]);
     // Unknown modes show their fallback item.
     RG_ModemMode.setItemIndex(c.modemMode >= static_cast<int>(ModemModeItems.size()) ? 0
-                                                                                    : c.modemMode);
+                                                                                     : c.modemMode);
     SE_EEPROM.setValue(c.memoryPages);
     RG_TermMode.setItemIndex(c.termMode >= static_cast<int>(TermModeItems.size()) ? 1 : c.termMode);
 

@@ -94,7 +94,8 @@ void TForm1::CheckBox1Click() {
 
 void TForm1::Button2Click() {
     // A path that cannot be read fails here, before anything is sent.
-    Engine.setPath(ParseAddressList(E_RadioNetID.Text() + " " + trimBlanks(E_CustomPath.Text()) + " "));
+    Engine.setPath(
+        ParseAddressList(E_RadioNetID.Text() + " " + trimBlanks(E_CustomPath.Text()) + " "));
 }
 
 void TForm1::Button7Click() {
@@ -154,8 +155,8 @@ void TForm1::Button4Click() {
     for (int a = from; a <= to; ++a) {
         // In whole numbers: a / to * 100 in floating point gives 56 for 57 of 100.
         const int share = a * 100 / to;
-        paths.push_back({std::to_string(a), std::to_string(quality(random)),
-                         std::to_string(share) + "%"});
+        paths.push_back(
+            {std::to_string(a), std::to_string(quality(random)), std::to_string(share) + "%"});
     }
     Engine.setFoundPaths(std::move(paths));
 }

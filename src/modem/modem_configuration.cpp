@@ -108,7 +108,8 @@ Bytes encodeImage(const ModemConfiguration& c) {
     radio->SetInteger(RetryCount, c.retryCount);
 
     const auto routes = root->GetSection(RouteSection, true);
-    if (c.routes.size() > ModemConfiguration::MaxRoutes) throw std::runtime_error("Слишком много маршрутов");
+    if (c.routes.size() > ModemConfiguration::MaxRoutes)
+        throw std::runtime_error("Слишком много маршрутов");
     for (std::size_t i = 0; i < c.routes.size(); ++i) {
         const Bytes& route = c.routes[i];
         if (route.size() > ModemConfiguration::MaxRouteAddresses)
@@ -151,7 +152,7 @@ ModemConfiguration villagePreset(ModemConfiguration c) {
     r.modulation = true;
     r.iqAmplify = true;
     r.deviationKhz = 80;
-    r.bitRate = 4;  // 19200
+    r.bitRate = 4;      // 19200
     r.outputPower = 3;  // 15 dBm
     r.receiveMode = 0;
     r.bbFilterRegulation = true;

@@ -107,9 +107,8 @@ bool ModemEngine::openPort() {
 }
 
 void ModemEngine::send(Bytes request, bool configuration) {
-    LastFrame = Protocol_Ascii1.Encode(configuration && RemoteMode != 0
-                                           ? modem::relayedRequest(request)
-                                           : request);
+    LastFrame = Protocol_Ascii1.Encode(
+        configuration && RemoteMode != 0 ? modem::relayedRequest(request) : request);
     request_ = std::move(request);
     outstanding_ = 1;
     staleAnswers_ = 0;
@@ -459,8 +458,8 @@ void ModemEngine::handleOk(const modem::Answer& answer) {
     // answers, so that none of them is taken for its own. A late copy comes as much later
     // than the answer just taken as it was sent later.
     if (staleAnswers_ > 0 && OpCode != OpIdle && Timer1.Enabled())
-        Timer1.setInterval(
-            static_cast<std::uint32_t>(lastCopyAtMs_ - firstCopyAtMs_) + LateCopyMarginMs);
+        Timer1.setInterval(static_cast<std::uint32_t>(lastCopyAtMs_ - firstCopyAtMs_) +
+                           LateCopyMarginMs);
 }
 
 }  // namespace voz

@@ -45,9 +45,9 @@ struct ModemResult {
         Failed,      // a step could not be performed (the text says why)
     };
     Code code = Code::Ok;
-    std::string text;         // the final status text
-    std::uint8_t refusal = 0;  // the modem's result code, with Refused
-    Bytes image;               // a read's bytes
+    std::string text;           // the final status text
+    std::uint8_t refusal = 0;   // the modem's result code, with Refused
+    Bytes image;                // a read's bytes
     std::int32_t baudRate = 0;  // detection: the speed that answered
     std::string version;        // detection: the firmware version
     bool ok() const { return code == Code::Ok; }
@@ -107,8 +107,8 @@ class ModemEngine : public TCustomPortLink {
     static std::int32_t configurationBytes(int pages);
 
     // ---- Notifications, on the loop's thread.
-    Signal<const ModemProgress&> progress;     // every status text
-    Signal<const ModemResult&> finished;      // once per operation
+    Signal<const ModemProgress&> progress;  // every status text
+    Signal<const ModemResult&> finished;    // once per operation
     Signal<> foundPathsChanged;
 
     // The received-data handler on the loop's thread (the link posts each chunk here).
@@ -181,7 +181,7 @@ class ModemEngine : public TCustomPortLink {
     // The operation's finished notification went out; later texts are only progress.
     bool finished_ = true;
     std::int32_t detectFromBaud_ = 0;
-    Bytes path_;  // own address, relays, destination
+    Bytes path_;              // own address, relays, destination
     std::string probedPath_;  // relays and the probed address, as the list shows them
     std::uint8_t searchFrom_ = 1, searchTo_ = 1, own_ = 1;
     std::uint8_t route_ = 0;

@@ -47,8 +47,13 @@ Bytes searchModeRequest() {
 }
 
 Bytes setPathRequest(std::string_view addresses) {
-    Bytes request{byte(0xFF), byte(RouteMarker), byte(static_cast<std::uint8_t>(Command::SetPath)),
-                  byte(Version1), '\0', '\0', byte(static_cast<std::uint8_t>(addresses.size()))};
+    Bytes request{byte(0xFF),
+                  byte(RouteMarker),
+                  byte(static_cast<std::uint8_t>(Command::SetPath)),
+                  byte(Version1),
+                  '\0',
+                  '\0',
+                  byte(static_cast<std::uint8_t>(addresses.size()))};
     return request + Bytes(addresses);
 }
 

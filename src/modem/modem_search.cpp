@@ -96,8 +96,7 @@ void ModemEngine::sendPathRequest(const Bytes& addresses) {
 
 Bytes ModemEngine::probeRoute() const {
     Bytes route(1, static_cast<char>(own_));
-    if (SearchLevel > 0)
-        route += ParseAddressList(trimBlanks(found_[SearchLevel - 1].path) + " ");
+    if (SearchLevel > 0) route += ParseAddressList(trimBlanks(found_[SearchLevel - 1].path) + " ");
     return route;
 }
 

@@ -70,7 +70,8 @@ EncodedRadioBlock encodeRadioBlock(const RadioSettings& s) {
     put(2, (byte(2) & 0x0C) | (s.stair & 1) << 7 | bit(s.txPrefilter, 6) | bit(!s.modulation, 5) |
                bit(s.iqAmplify, 4) | ((s.band + 1) & 3));
     put(3, s.deviationKhz);
-    const RadioBitRate& rate = RadioBitRates[std::clamp(s.bitRate, 0, static_cast<int>(RadioBitRates.size()) - 1)];
+    const RadioBitRate& rate =
+        RadioBitRates[std::clamp(s.bitRate, 0, static_cast<int>(RadioBitRates.size()) - 1)];
     put(4, (byte(4) & 0x80) | rate.code);
     put(6, (byte(6) & 0xC7) | (std::max(s.outputPower, 0) & 3) << 4 | (s.receiveMode & 1) << 3);
     put(14, (byte(14) & 0xFE) | bit(s.bbFilterRegulation, 0));

@@ -21,9 +21,9 @@ struct RadioSettings {
     bool modulation = true;
     bool iqAmplify = true;
     std::uint8_t deviationKhz = 200;
-    int bitRate = 4;       // index into RadioBitRates; -1: a code the table does not know
-    int outputPower = 3;   // 0..3
-    int receiveMode = 1;   // 0: A, 1: B
+    int bitRate = 4;      // index into RadioBitRates; -1: a code the table does not know
+    int outputPower = 3;  // 0..3
+    int receiveMode = 1;  // 0: A, 1: B
     bool bbFilterRegulation = false;
     int bbRegulationDuration = 0;
 

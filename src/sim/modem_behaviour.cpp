@@ -30,7 +30,8 @@ bool isConfigRequest(const Bytes& r) {
 }
 
 bool isRouteRequest(const Bytes& r, Command command) {
-    return byteAt(r, 0) == 0xFF && byteAt(r, 1) == modem::RouteMarker && byteAt(r, 2) == code(command);
+    return byteAt(r, 0) == 0xFF && byteAt(r, 1) == modem::RouteMarker &&
+           byteAt(r, 2) == code(command);
 }
 
 }  // namespace
@@ -76,9 +77,11 @@ std::vector<Reply> ModemBehaviour::answer(const Bytes& request) {
 
 Bytes ModemBehaviour::configAnswer(std::uint8_t node, const Bytes& request) {
     const std::uint8_t command = byteAt(request, 2);
-    if (command != code(Command::Identify) && command != code(Command::Read) && command != code(Command::Write) && command != code(Command::Reset))
+    if (command != code(Command::Identify) && command != code(Command::Read) &&
+        command != code(Command::Write) && command != code(Command::Reset))
         return header(request, Result::BadCommand);
-    if (request.size() < 4 || byteAt(request, 3) != modem::Version1) return header(request, Result::BadParameter);
+    if (request.size() < 4 || byteAt(request, 3) != modem::Version1)
+        return header(request, Result::BadParameter);
 
     switch (command) {
         case code(Command::Identify):
@@ -99,10 +102,12 @@ Bytes ModemBehaviour::configAnswer(std::uint8_t node, const Bytes& request) {
     const std::size_t count = byteAt(request, 6);
     if (address + count > config_.memorySize) return header(request, Result::BadParameter);
     if (command == code(Command::Read)) {
-        if (request.size() != 7 || count > MaxAnswerData) return header(request, Result::BadParameter);
+        if (request.size() != 7 || count > MaxAnswerData)
+            return header(request, Result::BadParameter);
         return header(request, Result::Ok) + nodeMemory(node).substr(address, count);
     }
-    if (request.size() != 7 + count || count > modem::MaxWriteChunk) return header(request, Result::BadParameter);
+    if (request.size() != 7 + count || count > modem::MaxWriteChunk)
+        return header(request, Result::BadParameter);
     nodeMemory(node).replace(address, count, request, 7, count);
     return header(request, Result::Ok);
 }

@@ -28,7 +28,8 @@ inline VozctlResult runVozctl(const std::vector<std::string>& args, int asUser =
         dup2(errPipe[1], STDERR_FILENO);
         close(outPipe[0]);
         close(errPipe[0]);
-        if (asUser >= 0 && (setgroups(0, nullptr) != 0 || setgid(asUser) != 0 || setuid(asUser) != 0))
+        if (asUser >= 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(asUser) != 0 || setuid(asUser) != 0))
             _exit(126);
         std::vector<char*> argv{const_cast<char*>(exe)};
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

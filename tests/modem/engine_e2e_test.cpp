@@ -128,7 +128,9 @@ struct FaultCase {
     bool completes;
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FaultyLine : public ::testing::TestWithParam<FaultCase> {};
 

@@ -50,10 +50,8 @@ TEST(ModemRequests, AnAnswerBelongsToTheRequestItEchoes) {
         const char* answer;
         bool belongs;
     } cases[] = {
-        {"same command", "FFFE000B", true},
-        {"refusal of it", "FFFE010B", true},
-        {"no command echoed", "FFFE00", true},
-        {"another command", "FFFE000C", false},
+        {"same command", "FFFE000B", true},    {"refusal of it", "FFFE010B", true},
+        {"no command echoed", "FFFE00", true}, {"another command", "FFFE000C", false},
         {"another prefix", "FF00000B", false},
     };
     for (const auto& c : cases)

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -23,6 +24,7 @@
 #include "base/label.h"
 #include "base/list_view.h"
 #include "base/page_control.h"
+#include "base/progress_bar.h"
 #include "base/radio_group.h"
 #include "base/spin_edit.h"
 #include "base/status_bar.h"
@@ -178,6 +180,13 @@ void bind(QStatusBar* widget, StatusBar& statusBar) {
     bindCommon(widget, statusBar);
     follow(widget, statusBar,
            [widget, &statusBar] { widget->showMessage(qs(statusBar.SimpleText())); });
+}
+
+void bind(QProgressBar* widget, ProgressBar& progressBar) {
+    bindCommon(widget, progressBar);
+    widget->setRange(0, 100);
+    follow(widget, progressBar,
+           [widget, &progressBar] { widget->setValue(progressBar.Position()); });
 }
 
 void bind(QTabWidget* widget, PageControl& pageControl) {

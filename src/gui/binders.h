@@ -14,6 +14,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QStatusBar;
 class QTabWidget;
 class QTableWidget;
@@ -28,6 +29,7 @@ class Edit;
 class Label;
 class ListView;
 class PageControl;
+class ProgressBar;
 class RadioGroup;
 class SpinEdit;
 class StatusBar;
@@ -52,6 +54,7 @@ void bind(QLabel* widget, Label& label);
 // Push and tool buttons: the caption is the button's text, the hint its tool tip.
 void bind(QAbstractButton* widget, Button& button);
 void bind(QStatusBar* widget, StatusBar& statusBar);
+void bind(QProgressBar* widget, ProgressBar& progressBar);
 void bind(QTabWidget* widget, PageControl& pageControl);
 // Fixed rows and columns are shown as header cells that the user cannot edit.
 void bind(QTableWidget* widget, StringGrid& grid);

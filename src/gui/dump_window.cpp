@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -16,12 +17,12 @@
 
 namespace voz::gui {
 
-DumpWindow::DumpWindow(UiServices& ui, std::string settingsPath, QWidget* parent)
+DumpWindow::DumpWindow(EventLoop& loop, UiServices& ui, std::string settingsPath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
       store_(std::move(settingsPath)),
-      form_(ui),
+      form_(loop, ui),
       hexView_(new HexView(form_.DumpView, 5, this)) {
     setObjectName("DumpForm");
     setWindowTitle(QString::fromStdString(std::string(TDumpForm::Caption)));
@@ -44,6 +45,8 @@ DumpWindow::DumpWindow(UiServices& ui, std::string settingsPath, QWidget* parent
     controls->addWidget(boundWidget<QPushButton>(form_.ReadButton, this));
     controls->addWidget(boundWidget<QPushButton>(form_.SaveButton, this));
     controls->addWidget(boundWidget<QPushButton>(form_.EraseButton, this));
+    controls->addWidget(boundWidget<QPushButton>(form_.StopButton, this));
+    controls->addWidget(boundWidget<QProgressBar>(form_.ReadProgress, this), 1);
     controls->addStretch();
 
     hexView_->setObjectName("DumpView");

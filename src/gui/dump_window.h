@@ -15,7 +15,8 @@ class HexView;
 class DumpWindow final : public QWidget {
     Q_OBJECT
   public:
-    DumpWindow(UiServices& ui, std::string settingsPath, QWidget* parent = nullptr);
+    DumpWindow(EventLoop& loop, UiServices& ui, std::string settingsPath,
+               QWidget* parent = nullptr);
     ~DumpWindow() override;
 
     TDumpForm& form() { return form_; }

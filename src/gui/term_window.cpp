@@ -21,6 +21,7 @@
 #include "gui/spin_box.h"
 #include "gui/window_placement.h"
 #include "terminal/term_form_settings.h"
+#include "terminal/transit_send.h"
 
 namespace voz::gui {
 
@@ -50,6 +51,7 @@ TermWindow::TermWindow(EventLoop& loop, UiServices& ui, TNetNumForm& netNum,
     setWindowTitle(QString::fromStdString(std::string(TTermForm::Caption)));
     setMinimumSize(629, 200);
     resize(629, 475);
+    ConnectTransitSend(*form_, loop);
     form_->StartProgram = [](const std::string& program) {
         const QString path = QStandardPaths::findExecutable(QString::fromStdString(program));
         return !path.isEmpty() && QProcess::startDetached(path, {});

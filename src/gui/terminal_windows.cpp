@@ -17,7 +17,10 @@ TerminalWindows::TerminalWindows(TForm1& form, QWidget* mainWindow)
     : QObject(mainWindow),
       form_(form),
       netNum_(form.ui()),
-      memory_(std::make_unique<DumpWindow>(form.ui(), SettingsPath(TDumpForm::Extension))) {}
+      memory_(std::make_unique<DumpWindow>(form.loop(), form.ui(),
+                                           SettingsPath(TDumpForm::Extension))) {
+    memory_->form().setPort(&form.Port1);
+}
 
 TerminalWindows::~TerminalWindows() {
     // The terminal goes before the port it listens to.

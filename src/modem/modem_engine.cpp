@@ -34,10 +34,6 @@ std::string progressTimes(double elapsed, std::int64_t done, std::int64_t total)
     return seconds(elapsed) + "/" + seconds(remaining);
 }
 
-std::string portFailureText(const TPort& port) {
-    return "Порт " + port.Settings().PortName() + " не открыт: " + port.LastError().text;
-}
-
 ModemResult result(ModemResult::Code code, std::string_view text) {
     ModemResult r;
     r.code = code;
@@ -102,7 +98,7 @@ bool ModemEngine::openPort() {
     StepPending = false;
     Timer1.setEnabled(false);
     finished_ = false;  // whatever ran, it ends here with the reason
-    finish(result(ModemResult::Code::PortFailed, portFailureText(port_)));
+    finish(result(ModemResult::Code::PortFailed, port_.OpenFailureText()));
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "base/bytes.h"
@@ -26,6 +27,8 @@ class TCustomPort {
     virtual bool Active() const = 0;
     virtual void setActive(bool on) = 0;
     virtual void Flush() = 0;
+    // What the user reads when the port would not open; empty when nothing is known.
+    virtual std::string OpenFailureText() const { return {}; }
     // Raises OnSendData and each link's DoSendData; a real port writes first.
     virtual void SendData(const Bytes& AData);
 

@@ -60,6 +60,10 @@ void TPort::setActive(bool on) {
     }
 }
 
+std::string TPort::OpenFailureText() const {
+    return "Порт " + settings_.PortName() + " не открыт: " + lastError_.text;
+}
+
 bool TPort::Open() {
     if (active_) Close();
     lastError_ = backend_->open(settings_.PortName());

@@ -39,6 +39,8 @@ class TPort : public TCustomPort {
     bool Open();
     // Why the last open failed; empty after a successful one.
     const PortError& LastError() const { return lastError_; }
+    // "Порт NAME не открыт: " and the last error's text.
+    std::string OpenFailureText() const override;
     // False when a close is already in progress; links get DoClose even on a closed port.
     bool Close();
     // Writes, blocking until the line took the bytes, then notifies senders. Senders see

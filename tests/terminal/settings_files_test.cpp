@@ -8,6 +8,7 @@
 
 #include "base/memory_settings_store.h"
 #include "base/scripted_ui_services.h"
+#include "base/virtual_event_loop.h"
 #include "terminal/dump_form.h"
 #include "terminal/ini_file_store.h"
 #include "terminal/settings_file_path.h"
@@ -82,8 +83,9 @@ TEST(SettingsFilePath, BesideTheProgramOrInTheUserFolder) {
 
 class DumpFormTest : public ::testing::Test {
   protected:
+    VirtualEventLoop loop;
     ScriptedUiServices ui;
-    TDumpForm form{ui};
+    TDumpForm form{loop, ui};
 };
 
 TEST_F(DumpFormTest, UsedConfigurationTicksWholeAreaAndLocksAddressAndSize) {
@@ -123,7 +125,7 @@ TEST_F(DumpFormTest, DefaultsAndPersistence) {
     EXPECT_EQ(store.readString(s, "SaveDialog_InitialDir", ""), "/tmp");
 
     ScriptedUiServices otherUi;
-    TDumpForm restored(otherUi);
+    TDumpForm restored(loop, otherUi);
     restored.LoadSettings(store);
     EXPECT_EQ(restored.CB_MemType.ItemIndex(), 3);
     EXPECT_FALSE(restored.AllCheckBox.Checked());
@@ -153,7 +155,7 @@ TEST_F(DumpFormTest, SaveWritesTheDumpAndForgetsADeletedFolder) {
     EXPECT_EQ(ui.fileDialogs()[1].initialName, (folder.path() / "").string());
 }
 
-TEST_F(DumpFormTest, ReadAndEraseClearTheDump) {
+TEST_F(DumpFormTest, WithoutAPortReadAndEraseOnlyClearTheDump) {
     form.DumpView.Assign("abc");
     form.ReadButton.click();
     EXPECT_EQ(form.DumpView.Size(), 0u);

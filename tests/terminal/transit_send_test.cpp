@@ -6,38 +6,11 @@
 
 #include "base/scripted_ui_services.h"
 #include "base/virtual_event_loop.h"
-#include "devices/zereda_requests.h"
-#include "port/custom_port.h"
-#include "sim/concentrator_behaviour.h"
-#include "sim/simulated_concentrator.h"
+#include "concentrator_port.h"
 #include "terminal/term_form.h"
 
 namespace voz {
 namespace {
-
-// A concentrator at the far end of the terminal's port, answering as soon as a frame is
-// written (when `answering`).
-class ConcentratorPort final : public TCustomPort {
-  public:
-    bool Active() const override { return true; }
-    void setActive(bool) override {}
-    void Flush() override {}
-    void SendData(const Bytes& data) override {
-        TCustomPort::SendData(data);
-        scanner.put(data);
-        while (auto request = scanner.next()) {
-            requests.push_back(request->body);
-            if (!answering) continue;
-            if (auto body = behaviour.answer(request->body, 0))
-                ReceiveData(zereda::asciiFraming().seal(*body));
-        }
-    }
-
-    bool answering = true;
-    sim::ConcentratorBehaviour behaviour{sim::ConcentratorConfig{}};
-    sim::RequestScanner scanner;
-    std::vector<Bytes> requests;
-};
 
 struct TransitSendTest : ::testing::Test {
     TransitSendTest() {
@@ -56,7 +29,7 @@ struct TransitSendTest : ::testing::Test {
     ScriptedUiServices ui;
     TNetNumForm netNum{ui};
     TTermForm form{loop, ui, netNum};
-    ConcentratorPort port;
+    test::ConcentratorPort port;
 };
 
 TEST_F(TransitSendTest, SendsTheTransitControlsAndShowsTheMeterAnswer) {

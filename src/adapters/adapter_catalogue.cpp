@@ -212,11 +212,7 @@ constexpr TParameterPiece SETAdapterPieces[] = {{SETAdapterParameters, 0, false}
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow SETAdapter1Parameters[] = {
-    {"Серийный номер", "", vkService, vcBcd, 0, 4, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Время", "", vkService, vcBcd, 4, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата", "", vkService, vcBcd, 7, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код состояния", "", vkService, vcUnsigned, 10, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+constexpr TParameterRow SETAdapter1Rows1[] = {
     {"Прогр. флаги", "", vkService, vcUnsigned, 12, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Длит. среза", "", vkService, vcUnsigned, 14, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Ki", "", vkService, vcUnsigned, 16, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
@@ -233,13 +229,12 @@ constexpr TParameterRow SETAdapter1Parameters[] = {
     {"Частота (Гц)", "", vkInstant, vcUnsigned, 49, 3, 0, 13, 0, 0, vtDouble, 0.01, Ours},
     {"P", "", vkInstant, vcSigned, 52, 3, 0, 8, 0, 0, vtDouble, 0.01, Ours},
     {"Q", "", vkInstant, vcSigned, 55, 3, 0, 8, 4, 4, vtDouble, 0.01, Ours},
-    {"A+", "", vkAccumulating, vcUnsigned, 58, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"A-", "", vkAccumulating, vcUnsigned, 62, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"R+", "", vkAccumulating, vcUnsigned, 66, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"R-", "", vkAccumulating, vcUnsigned, 70, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
 };
 
-constexpr TParameterPiece SETAdapter1Pieces[] = {{SETAdapter1Parameters, 0, false}};
+constexpr TParameterPiece SETAdapter1Pieces[] = {
+    {TParameterRows(SETAdapterParameters).subspan(0, 4), 0, false},
+    {SETAdapter1Rows1, 0, false},
+    {TParameterRows(SETAdapterParameters).subspan(4, 4), 46, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -267,10 +262,6 @@ constexpr TParameterPiece AT2AdapterPieces[] = {{AT2AdapterParameters, 0, false}
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow Multical3CDEAdapterRows1[] = {
-    {"Серийный номер", "SN", vkAccumulating, vcBcd, 0, 3, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код программы", "Pr", vkAccumulating, vcBcd, 3, 3, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код конфигурации FF-GG", "C ", vkAccumulating, vcBcd, 6, 2, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата", "Dt", vkAccumulating, vcBcd, 8, 3, 0, 0, 0, 0, vtDate, 1.0, Ours},
     {"Время", "", vkService, vcBcd, 11, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Наработка", "H ", vkAccumulating, vcBcd, 14, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Неисправности", "", vkService, vcUnsigned, 17, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
@@ -293,26 +284,21 @@ constexpr TParameterRow Multical3CDEAdapterRows2[] = {
     {"Код ошибки MC-3", "Er", vkService, vcUnsigned, 89, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
-constexpr TParameterPiece Multical3CDEAdapterPieces[] = {{Multical3CDEAdapterRows1, 0, false},
-                                                         {Multical3RRows1, 10, false},
-                                                         {Multical3CDEAdapterRows2, 0, false}};
+// Rows taken from another table with their offsets moved; such rows are ours.
+constexpr TParameterPiece Multical3CDEAdapterPieces[] = {
+    {TParameterRows(Multical3BParameters).subspan(0, 4), 0, Ours},
+    {Multical3CDEAdapterRows1, 0, false},
+    {Multical3RRows1, 10, false},
+    {Multical3CDEAdapterRows2, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow ADN8_2AdapterParameters[] = {
-    {"Серийный номер", "", vkService, vcBcd, 0, 4, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №1", "", vkAccumulating, vcUnsigned, 4, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №2", "", vkAccumulating, vcUnsigned, 8, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №3", "", vkAccumulating, vcUnsigned, 12, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №4", "", vkAccumulating, vcUnsigned, 16, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №5", "", vkAccumulating, vcUnsigned, 20, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №6", "", vkAccumulating, vcUnsigned, 24, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №7", "", vkAccumulating, vcUnsigned, 28, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №8", "", vkAccumulating, vcUnsigned, 32, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
+constexpr TParameterRow ADN8_2AdapterRows1[] = {
     {"Код состояния", "", vkService, vcUnsigned, 36, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
-constexpr TParameterPiece ADN8_2AdapterPieces[] = {{ADN8_2AdapterParameters, 0, false}};
+constexpr TParameterPiece ADN8_2AdapterPieces[] = {{ADN8AdapterParameters, 0, false},
+                                                   {ADN8_2AdapterRows1, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -441,11 +427,7 @@ constexpr TParameterPiece IO10DAdapterPieces[] = {{IO10DAdapterParameters, 0, fa
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow Set2AdapterQParameters[] = {
-    {"Серийный номер", "", vkService, vcBcd, 0, 4, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Время", "", vkService, vcBcd, 4, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата", "", vkService, vcBcd, 7, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код состояния", "", vkService, vcUnsigned, 10, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+constexpr TParameterRow Set2AdapterQRows1[] = {
     {"P", "", vkInstant, vcSigned, 12, 3, 0, 8, 0, 0, vtDouble, 0.01, Ours},
     {"P1", "", vkInstant, vcSigned, 15, 3, 0, 8, 0, 0, vtDouble, 0.01, Ours},
     {"P2", "", vkInstant, vcSigned, 18, 3, 0, 8, 0, 0, vtDouble, 0.01, Ours},
@@ -473,27 +455,26 @@ constexpr TParameterRow Set2AdapterQParameters[] = {
     {"Ku2", "", vkService, vcUnsigned, 83, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Ku3", "", vkService, vcUnsigned, 85, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Время фикс.", "", vkService, vcBcd, 87, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"A+", "", vkAccumulating, vcUnsigned, 90, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"A-", "", vkAccumulating, vcUnsigned, 94, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"R+", "", vkAccumulating, vcUnsigned, 98, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"R-", "", vkAccumulating, vcUnsigned, 102, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
 };
 
-constexpr TParameterPiece Set2AdapterQPieces[] = {{Set2AdapterQParameters, 0, false}};
+constexpr TParameterPiece Set2AdapterQPieces[] = {
+    {TParameterRows(SETAdapterParameters).subspan(0, 4), 0, false},
+    {Set2AdapterQRows1, 0, false},
+    {TParameterRows(SETAdapterParameters).subspan(4, 4), 78, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow Mercury200MParameters[] = {
+constexpr TParameterRow Mercury200MRows1[] = {
     {"Серийный номер", "", vkService, vcBcd, 0, 4, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Версия ПО", "", vkService, vcUnsigned, 4, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Время", "", vkService, vcBcd, 6, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Дата", "", vkService, vcBcd, 9, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"День недели", "", vkService, vcBcd, 12, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Тариф №1", "", vkAccumulating, vcUnsigned, 13, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Тариф №2", "", vkAccumulating, vcUnsigned, 17, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Тариф №3", "", vkAccumulating, vcUnsigned, 21, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Тариф №4", "", vkAccumulating, vcUnsigned, 25, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Тариф суммарный", "", vkAccumulating, vcUnsigned, 29, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
+};
+
+// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
+// VarType, Multiplier, ours
+constexpr TParameterRow Mercury200MRows2[] = {
     {"Мощность", "", vkInstant, vcSigned, 33, 3, 0, 8, 0, 0, vtDouble, 0.01, Ours},
     {"Лимит энергии", "", vkService, vcUnsigned, 36, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Лимит мощности", "", vkService, vcUnsigned, 38, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
@@ -502,7 +483,10 @@ constexpr TParameterRow Mercury200MParameters[] = {
     {"Напряжение батареи", "", vkInstant, vcUnsigned, 42, 2, 0, 11, 0, 0, vtDouble, 0.01, Ours},
 };
 
-constexpr TParameterPiece Mercury200MPieces[] = {{Mercury200MParameters, 0, false}};
+constexpr TParameterPiece Mercury200MPieces[] = {
+    {Mercury200MRows1, 0, false},
+    {TParameterRows(MercuryParameters).subspan(2, 5), 7, false},
+    {Mercury200MRows2, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -660,7 +644,7 @@ constexpr TParameterRow Mercury200WRows2[] = {
 
 constexpr TParameterPiece Mercury200WPieces[] = {
     {Mercury200WRows1, 0, false},
-    {TParameterRows(Mercury200MParameters).subspan(2, 3), -2, false},
+    {TParameterRows(Mercury200MRows1).subspan(2, 3), -2, false},
     {Mercury200WRows2, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
@@ -1054,10 +1038,11 @@ constexpr TParameterRow Mercury230ART2_RCRows1[] = {
      0.001, Ours},
     {"Реактивная энергия - , тариф 4", "", vkAccumulating, vcUnsigned, 91, 4, 0, 2, 13, 13,
      vtDouble, 0.001, Ours},
-    {"Вариант исполнения", "V", vkInstant, vcUnsigned, 95, 3, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код состояния тарификатора", "", vkInstant, vcUnsigned, 98, 1, 1, 0, 0, 0, vtInt32, 1.0,
-     Ours},
-    {"Активная мощность", "P", vkInstant, vcSigned, 99, 3, 1, 8, 0, 0, vtDouble, 0.01, Ours},
+};
+
+// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
+// VarType, Multiplier, ours
+constexpr TParameterRow Mercury230ART2_RCRows3[] = {
     {"Реактивная мощность", "Q", vkInstant, vcSigned, 102, 3, 1, 8, 4, 4, vtDouble, 0.01, Ours},
     {"Полная мощность", "S", vkInstant, vcUnsigned, 105, 3, 1, 8, 8, 0, vtDouble, 0.01, Ours},
 };
@@ -1072,36 +1057,14 @@ constexpr TParameterRow Mercury230ART2_RCRows2[] = {
 constexpr TParameterPiece Mercury230ART2_RCPieces[] = {
     {Mercury230ART_RCRows1, 0, false},
     {Mercury230ART2_RCRows1, 0, false},
+    {TParameterRows(Mercury230Parameters).subspan(15, 3), 40, Ours},
+    {Mercury230ART2_RCRows3, 0, false},
     {TParameterRows(Mercury230Parameters).subspan(29, 7), 13, Ours},
     {Mercury230ART2_RCRows2, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow PSC_4TMParameters[] = {
-    {"Серийный номер", "", vkService, vcBcd, 0, 4, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Время", "", vkService, vcBcd, 4, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата", "", vkService, vcBcd, 7, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код состояния", "", vkService, vcUnsigned, 10, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"A+", "", vkAccumulating, vcUnsigned, 12, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"A-", "", vkAccumulating, vcUnsigned, 16, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"R+", "", vkAccumulating, vcUnsigned, 20, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"R-", "", vkAccumulating, vcUnsigned, 24, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"A1+", "", vkAccumulating, vcUnsigned, 28, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"A1-", "", vkAccumulating, vcUnsigned, 32, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"R1+", "", vkAccumulating, vcUnsigned, 36, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"R1-", "", vkAccumulating, vcUnsigned, 40, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"A2+", "", vkAccumulating, vcUnsigned, 44, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"A2-", "", vkAccumulating, vcUnsigned, 48, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"R2+", "", vkAccumulating, vcUnsigned, 52, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"R2-", "", vkAccumulating, vcUnsigned, 56, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"A3+", "", vkAccumulating, vcUnsigned, 60, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"A3-", "", vkAccumulating, vcUnsigned, 64, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"R3+", "", vkAccumulating, vcUnsigned, 68, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"R3-", "", vkAccumulating, vcUnsigned, 72, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"A4+", "", vkAccumulating, vcUnsigned, 76, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"A4-", "", vkAccumulating, vcUnsigned, 80, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"R4+", "", vkAccumulating, vcUnsigned, 84, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"R4-", "", vkAccumulating, vcUnsigned, 88, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
+constexpr TParameterRow PSC_4TMRows1[] = {
     {"Ki", "", vkService, vcUnsigned, 92, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Ku", "", vkService, vcUnsigned, 94, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Тек. тариф", "", vkService, vcUnsigned, 96, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
@@ -1109,44 +1072,36 @@ constexpr TParameterRow PSC_4TMParameters[] = {
     {"Q", "", vkInstant, vcSigned, 100, 3, 0, 8, 4, 4, vtDouble, 0.01, Ours},
     {"S", "", vkInstant, vcSigned, 103, 3, 0, 8, 8, 8, vtDouble, 0.01, Ours},
     {"Квадрант полной энергии", "", vkService, vcUnsigned, 106, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"U1", "", vkInstant, vcUnsigned, 108, 3, 0, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"U2", "", vkInstant, vcUnsigned, 111, 3, 0, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"U3", "", vkInstant, vcUnsigned, 114, 3, 0, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"I1", "", vkInstant, vcUnsigned, 117, 3, 0, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"I2", "", vkInstant, vcUnsigned, 120, 3, 0, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"I3", "", vkInstant, vcUnsigned, 123, 3, 0, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"Cos", "", vkInstant, vcSigned, 126, 3, 0, 1, 0, 0, vtDouble, 0.001, Ours},
-    {"Частота (Гц)", "", vkInstant, vcUnsigned, 129, 3, 0, 13, 0, 0, vtDouble, 0.01, Ours},
 };
-
-constexpr TParameterPiece PSC_4TMPieces[] = {{PSC_4TMParameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow Mercury201PLCGroupParameters[] = {
-    {"Срез", "", vkAccumulating, vcUnsigned, 0, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Приращение", "", vkAccumulating, vcUnsigned, 4, 2, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Показания", "", vkAccumulating, vcUnsigned, 6, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Уровень", "", vkInstant, vcUnsigned, 10, 1, 0, 16, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата/время", "", vkService, vcBcd, 11, 6, 0, 0, 0, 0, vtInt64, 1.0, Ours},
-    {"Срез", "", vkAccumulating, vcUnsigned, 17, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Приращение", "", vkAccumulating, vcUnsigned, 21, 2, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Показания", "", vkAccumulating, vcUnsigned, 23, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Уровень", "", vkInstant, vcUnsigned, 27, 1, 0, 16, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата/время", "", vkService, vcBcd, 28, 6, 0, 0, 0, 0, vtInt64, 1.0, Ours},
-    {"Срез", "", vkAccumulating, vcUnsigned, 34, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Приращение", "", vkAccumulating, vcUnsigned, 38, 2, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Показания", "", vkAccumulating, vcUnsigned, 40, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Уровень", "", vkInstant, vcUnsigned, 44, 1, 0, 16, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата/время", "", vkService, vcBcd, 45, 6, 0, 0, 0, 0, vtInt64, 1.0, Ours},
-    {"Срез", "", vkAccumulating, vcUnsigned, 51, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Приращение", "", vkAccumulating, vcUnsigned, 55, 2, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Показания", "", vkAccumulating, vcUnsigned, 57, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Уровень", "", vkInstant, vcUnsigned, 61, 1, 0, 16, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата/время", "", vkService, vcBcd, 62, 6, 0, 0, 0, 0, vtInt64, 1.0, Ours},
+constexpr TParameterRow PSC_4TMRows2[] = {
+    {"Частота (Гц)", "", vkInstant, vcUnsigned, 129, 3, 0, 13, 0, 0, vtDouble, 0.01, Ours},
 };
 
-constexpr TParameterPiece Mercury201PLCGroupPieces[] = {{Mercury201PLCGroupParameters, 0, false}};
+constexpr TParameterPiece PSC_4TMPieces[] = {
+    {TParameterRows(SETAdapterParameters).subspan(0, 24), 0, false},
+    {PSC_4TMRows1, 0, false},
+    {TParameterRows(Set2AdapterQRows1).subspan(12, 7), 60, false},
+    {PSC_4TMRows2, 0, false}};
+
+// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
+// VarType, Multiplier, ours
+constexpr TParameterRow Mercury201PLCGroupRows1[] = {
+    {"Дата/время", "", vkService, vcBcd, 11, 6, 0, 0, 0, 0, vtInt64, 1.0, Ours},
+};
+
+// One block of 17 bytes for each of the four meters of the group.
+constexpr TParameterPiece Mercury201PLCGroupPieces[] = {
+    {TParameterRows(Mercury201PLCParameters).subspan(0, 4), 0, false},
+    {Mercury201PLCGroupRows1, 0, false},
+    {TParameterRows(Mercury201PLCParameters).subspan(0, 4), 17, false},
+    {Mercury201PLCGroupRows1, 17, false},
+    {TParameterRows(Mercury201PLCParameters).subspan(0, 4), 34, false},
+    {Mercury201PLCGroupRows1, 34, false},
+    {TParameterRows(Mercury201PLCParameters).subspan(0, 4), 51, false},
+    {Mercury201PLCGroupRows1, 51, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1235,20 +1190,49 @@ constexpr TParameterRow EuroAlphaAdapterParameters[] = {
 
 constexpr TParameterPiece EuroAlphaAdapterPieces[] = {{EuroAlphaAdapterParameters, 0, false}};
 
+// The time stamp the concentrator adds to every archive and journal record.
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow PSC3_4Arch30mAdapterParameters[] = {
-    {"30мин срез", "", vkAccumulating, vcUnsigned, 0, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Год", "", vkService, vcBcd, 4, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Месяц", "", vkService, vcBcd, 5, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"День", "", vkService, vcBcd, 6, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Час", "", vkService, vcBcd, 7, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Минута", "", vkService, vcBcd, 8, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Секунда", "", vkService, vcBcd, 9, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+constexpr TParameterRow ArchiveTimeParameters[] = {
+    {"Год", "", vkService, vcBcd, 0, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"Месяц", "", vkService, vcBcd, 1, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"День", "", vkService, vcBcd, 2, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"Час", "", vkService, vcBcd, 3, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"Минута", "", vkService, vcBcd, 4, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"Секунда", "", vkService, vcBcd, 5, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
-constexpr TParameterPiece PSC3_4Arch30mAdapterPieces[] = {
-    {PSC3_4Arch30mAdapterParameters, 0, false}};
+// The energies of an archive record.
+// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
+// VarType, Multiplier, ours
+constexpr TParameterRow ArchiveEnergyParameters[] = {
+    {"Активная +", "", vkAccumulating, vcUnsigned, 0, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
+    {"Активная -", "", vkAccumulating, vcUnsigned, 4, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
+    {"Реактивная +", "", vkAccumulating, vcUnsigned, 8, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
+    {"Реактивная -", "", vkAccumulating, vcUnsigned, 12, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
+};
+
+// The raw bytes of a journal record.
+// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
+// VarType, Multiplier, ours
+constexpr TParameterRow JournalByteParameters[] = {
+    {"Байт 1", "", vkService, vcUnsigned, 0, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"Байт 2", "", vkService, vcUnsigned, 1, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"Байт 3", "", vkService, vcUnsigned, 2, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"Байт 4", "", vkService, vcUnsigned, 3, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"Байт 5", "", vkService, vcUnsigned, 4, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"Байт 6", "", vkService, vcUnsigned, 5, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"Байт 7", "", vkService, vcUnsigned, 6, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+};
+
+// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
+// VarType, Multiplier, ours
+constexpr TParameterRow PSC3_4Arch30mAdapterRows1[] = {
+    {"30мин срез", "", vkAccumulating, vcUnsigned, 0, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
+};
+
+constexpr TParameterPiece PSC3_4Arch30mAdapterPieces[] = {{PSC3_4Arch30mAdapterRows1, 0, false},
+                                                          {ArchiveTimeParameters, 4, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1298,104 +1282,53 @@ constexpr TParameterPiece MalahitTC8AdapterPieces[] = {{MalahitTC8AdapterParamet
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow PSC3_4ArchMonthAdapterParameters[] = {
+constexpr TParameterRow PSC3_4ArchMonthAdapterRows1[] = {
     {"Тариф 1", "", vkAccumulating, vcFloatBcd, 0, 6, 0, 2, 9, 9, vtDouble, 1.0, Ours},
     {"Тариф 2", "", vkAccumulating, vcFloatBcd, 6, 6, 0, 2, 9, 9, vtDouble, 1.0, Ours},
     {"Тариф 3", "", vkAccumulating, vcFloatBcd, 12, 6, 0, 2, 9, 9, vtDouble, 1.0, Ours},
     {"Тариф 4", "", vkAccumulating, vcFloatBcd, 18, 6, 0, 2, 9, 9, vtDouble, 1.0, Ours},
-    {"Год", "", vkService, vcBcd, 24, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Месяц", "", vkService, vcBcd, 25, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"День", "", vkService, vcBcd, 26, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Час", "", vkService, vcBcd, 27, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Минута", "", vkService, vcBcd, 28, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Секунда", "", vkService, vcBcd, 29, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
-constexpr TParameterPiece PSC3_4ArchMonthAdapterPieces[] = {
-    {PSC3_4ArchMonthAdapterParameters, 0, false}};
+constexpr TParameterPiece PSC3_4ArchMonthAdapterPieces[] = {{PSC3_4ArchMonthAdapterRows1, 0, false},
+                                                            {ArchiveTimeParameters, 24, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow SET4TMArch30mAdapterParameters[] = {
-    {"Активная +", "", vkAccumulating, vcUnsigned, 0, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Активная -", "", vkAccumulating, vcUnsigned, 4, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Реактивная +", "", vkAccumulating, vcUnsigned, 8, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"Реактивная -", "", vkAccumulating, vcUnsigned, 12, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"Год", "", vkService, vcBcd, 16, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Месяц", "", vkService, vcBcd, 17, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"День", "", vkService, vcBcd, 18, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Час", "", vkService, vcBcd, 19, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Минута", "", vkService, vcBcd, 20, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Секунда", "", vkService, vcBcd, 21, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+constexpr TParameterRow SET4TMArch30mAdapterRows1[] = {
     {"Адрес памяти", "", vkService, vcUnsigned, 22, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
-constexpr TParameterPiece SET4TMArch30mAdapterPieces[] = {
-    {SET4TMArch30mAdapterParameters, 0, false}};
+constexpr TParameterPiece SET4TMArch30mAdapterPieces[] = {{ArchiveEnergyParameters, 0, false},
+                                                          {ArchiveTimeParameters, 16, false},
+                                                          {SET4TMArch30mAdapterRows1, 0, false}};
+
+constexpr TParameterPiece SET4TMJournalArchAdapterPieces[] = {{JournalByteParameters, 0, false},
+                                                              {ArchiveTimeParameters, 7, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow SET4TMJournalArchAdapterParameters[] = {
-    {"Байт 1", "", vkService, vcUnsigned, 0, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 2", "", vkService, vcUnsigned, 1, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 3", "", vkService, vcUnsigned, 2, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 4", "", vkService, vcUnsigned, 3, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 5", "", vkService, vcUnsigned, 4, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 6", "", vkService, vcUnsigned, 5, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 7", "", vkService, vcUnsigned, 6, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Год", "", vkService, vcBcd, 7, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Месяц", "", vkService, vcBcd, 8, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"День", "", vkService, vcBcd, 9, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Час", "", vkService, vcBcd, 10, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Минута", "", vkService, vcBcd, 11, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Секунда", "", vkService, vcBcd, 12, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+constexpr TParameterRow Mercury230ARTArch30mRows1[] = {
+    {"Статус", "", vkService, vcUnsigned, 16, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
-constexpr TParameterPiece SET4TMJournalArchAdapterPieces[] = {
-    {SET4TMJournalArchAdapterParameters, 0, false}};
-
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow Mercury230ARTArch30mParameters[] = {
-    {"Активная +", "", vkAccumulating, vcUnsigned, 0, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Активная -", "", vkAccumulating, vcUnsigned, 4, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Реактивная +", "", vkAccumulating, vcUnsigned, 8, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"Реактивная -", "", vkAccumulating, vcUnsigned, 12, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"Статус", "", vkService, vcUnsigned, 16, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Год", "", vkService, vcBcd, 18, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Месяц", "", vkService, vcBcd, 19, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"День", "", vkService, vcBcd, 20, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Час", "", vkService, vcBcd, 21, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Минута", "", vkService, vcBcd, 22, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Секунда", "", vkService, vcBcd, 23, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+constexpr TParameterRow Mercury230ARTArch30mRows2[] = {
     {"Адрес памяти", "", vkService, vcUnsigned, 24, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
-constexpr TParameterPiece Mercury230ARTArch30mPieces[] = {
-    {Mercury230ARTArch30mParameters, 0, false}};
-
-// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
-// VarType, Multiplier, ours
-constexpr TParameterRow Mercury230ARTJournalArchRows1[] = {
-    {"Байт 1", "", vkService, vcUnsigned, 0, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 2", "", vkService, vcUnsigned, 1, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 3", "", vkService, vcUnsigned, 2, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 4", "", vkService, vcUnsigned, 3, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 5", "", vkService, vcUnsigned, 4, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 6", "", vkService, vcUnsigned, 5, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-};
+constexpr TParameterPiece Mercury230ARTArch30mPieces[] = {{ArchiveEnergyParameters, 0, false},
+                                                          {Mercury230ARTArch30mRows1, 0, false},
+                                                          {ArchiveTimeParameters, 18, false},
+                                                          {Mercury230ARTArch30mRows2, 0, false}};
 
 constexpr TParameterPiece Mercury230ARTJournalArchPieces[] = {
-    {Mercury230ARTJournalArchRows1, 0, false},
-    {TParameterRows(Mercury230ARTArch30mParameters).subspan(5, 6), -12, false}};
+    {TParameterRows(JournalByteParameters).subspan(0, 6), 0, false},
+    {ArchiveTimeParameters, 6, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow Mercury230ARTDayArchRows1[] = {
-    {"Активная +", "", vkAccumulating, vcUnsigned, 0, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Активная -", "", vkAccumulating, vcUnsigned, 4, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Реактивная +", "", vkAccumulating, vcUnsigned, 8, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"Реактивная -", "", vkAccumulating, vcUnsigned, 12, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
     {"Активная 1 +", "", vkAccumulating, vcUnsigned, 16, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
     {"Активная 1 -", "", vkAccumulating, vcUnsigned, 20, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
     {"Реактивная 1 +", "", vkAccumulating, vcUnsigned, 24, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
@@ -1414,9 +1347,9 @@ constexpr TParameterRow Mercury230ARTDayArchRows1[] = {
     {"Реактивная 4 -", "", vkAccumulating, vcUnsigned, 76, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
 };
 
-constexpr TParameterPiece Mercury230ARTDayArchPieces[] = {
-    {Mercury230ARTDayArchRows1, 0, false},
-    {TParameterRows(Mercury230ARTArch30mParameters).subspan(5, 6), 62, false}};
+constexpr TParameterPiece Mercury230ARTDayArchPieces[] = {{ArchiveEnergyParameters, 0, false},
+                                                          {Mercury230ARTDayArchRows1, 0, false},
+                                                          {ArchiveTimeParameters, 80, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1446,9 +1379,9 @@ constexpr TParameterRow PSC3_4ArchMonthPAdapterRows1[] = {
 };
 
 constexpr TParameterPiece PSC3_4ArchMonthPAdapterPieces[] = {
-    {TParameterRows(PSC3_4ArchMonthAdapterParameters).subspan(0, 4), 0, false},
+    {PSC3_4ArchMonthAdapterRows1, 0, false},
     {PSC3_4ArchMonthPAdapterRows1, 0, false},
-    {TParameterRows(PSC3_4ArchMonthAdapterParameters).subspan(4, 6), 6, false}};
+    {ArchiveTimeParameters, 30, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1458,9 +1391,8 @@ constexpr TParameterRow Mercury230M220DayArchRows1[] = {
     {"Флаг приёма", "", vkService, vcUnsigned, 5, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
-constexpr TParameterPiece Mercury230M220DayArchPieces[] = {
-    {Mercury230M220DayArchRows1, 0, false},
-    {TParameterRows(Mercury230ARTArch30mParameters).subspan(5, 6), -12, false}};
+constexpr TParameterPiece Mercury230M220DayArchPieces[] = {{Mercury230M220DayArchRows1, 0, false},
+                                                           {ArchiveTimeParameters, 6, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1493,9 +1425,8 @@ constexpr TParameterRow ADN15AdapterRows1[] = {
     {"Код состояния", "", vkService, vcUnsigned, 64, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
-constexpr TParameterPiece ADN15AdapterPieces[] = {
-    {TParameterRows(ADN8_2AdapterParameters).subspan(0, 9), 0, false},
-    {ADN15AdapterRows1, 0, false}};
+constexpr TParameterPiece ADN15AdapterPieces[] = {{ADN8AdapterParameters, 0, false},
+                                                  {ADN15AdapterRows1, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours

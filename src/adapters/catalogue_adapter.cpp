@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "adapters/hex_text.h"
+#include "base/table_lookup.h"
 
 namespace voz {
 
@@ -209,10 +210,7 @@ std::unique_ptr<TCatalogueAdapter> TAdapterClass::Create(TAdaptersEprom* Owner) 
 }
 
 const TAdapterClass* FindAdapterClassByName(std::string_view Name) {
-    for (const TAdapterClass& c : AdapterClasses()) {
-        if (c.Name == Name) return &c;
-    }
-    return nullptr;
+    return FindEntry(AdapterClasses(), Name, &TAdapterClass::Name);
 }
 
 }  // namespace voz

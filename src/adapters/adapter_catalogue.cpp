@@ -212,11 +212,7 @@ constexpr TParameterPiece SETAdapterPieces[] = {{SETAdapterParameters, 0, false}
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow SETAdapter1Parameters[] = {
-    {"Серийный номер", "", vkService, vcBcd, 0, 4, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Время", "", vkService, vcBcd, 4, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата", "", vkService, vcBcd, 7, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код состояния", "", vkService, vcUnsigned, 10, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+constexpr TParameterRow SETAdapter1Rows1[] = {
     {"Прогр. флаги", "", vkService, vcUnsigned, 12, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Длит. среза", "", vkService, vcUnsigned, 14, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Ki", "", vkService, vcUnsigned, 16, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
@@ -233,13 +229,12 @@ constexpr TParameterRow SETAdapter1Parameters[] = {
     {"Частота (Гц)", "", vkInstant, vcUnsigned, 49, 3, 0, 13, 0, 0, vtDouble, 0.01, Ours},
     {"P", "", vkInstant, vcSigned, 52, 3, 0, 8, 0, 0, vtDouble, 0.01, Ours},
     {"Q", "", vkInstant, vcSigned, 55, 3, 0, 8, 4, 4, vtDouble, 0.01, Ours},
-    {"A+", "", vkAccumulating, vcUnsigned, 58, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"A-", "", vkAccumulating, vcUnsigned, 62, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"R+", "", vkAccumulating, vcUnsigned, 66, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"R-", "", vkAccumulating, vcUnsigned, 70, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
 };
 
-constexpr TParameterPiece SETAdapter1Pieces[] = {{SETAdapter1Parameters, 0, false}};
+constexpr TParameterPiece SETAdapter1Pieces[] = {
+    {TParameterRows(SETAdapterParameters).subspan(0, 4), 0, false},
+    {SETAdapter1Rows1, 0, false},
+    {TParameterRows(SETAdapterParameters).subspan(4, 4), 46, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -267,10 +262,6 @@ constexpr TParameterPiece AT2AdapterPieces[] = {{AT2AdapterParameters, 0, false}
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow Multical3CDEAdapterRows1[] = {
-    {"Серийный номер", "SN", vkAccumulating, vcBcd, 0, 3, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код программы", "Pr", vkAccumulating, vcBcd, 3, 3, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код конфигурации FF-GG", "C ", vkAccumulating, vcBcd, 6, 2, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата", "Dt", vkAccumulating, vcBcd, 8, 3, 0, 0, 0, 0, vtDate, 1.0, Ours},
     {"Время", "", vkService, vcBcd, 11, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Наработка", "H ", vkAccumulating, vcBcd, 14, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Неисправности", "", vkService, vcUnsigned, 17, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
@@ -293,26 +284,21 @@ constexpr TParameterRow Multical3CDEAdapterRows2[] = {
     {"Код ошибки MC-3", "Er", vkService, vcUnsigned, 89, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
-constexpr TParameterPiece Multical3CDEAdapterPieces[] = {{Multical3CDEAdapterRows1, 0, false},
-                                                         {Multical3RRows1, 10, false},
-                                                         {Multical3CDEAdapterRows2, 0, false}};
+// Rows taken from another table with their offsets moved; such rows are ours.
+constexpr TParameterPiece Multical3CDEAdapterPieces[] = {
+    {TParameterRows(Multical3BParameters).subspan(0, 4), 0, Ours},
+    {Multical3CDEAdapterRows1, 0, false},
+    {Multical3RRows1, 10, false},
+    {Multical3CDEAdapterRows2, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow ADN8_2AdapterParameters[] = {
-    {"Серийный номер", "", vkService, vcBcd, 0, 4, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №1", "", vkAccumulating, vcUnsigned, 4, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №2", "", vkAccumulating, vcUnsigned, 8, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №3", "", vkAccumulating, vcUnsigned, 12, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №4", "", vkAccumulating, vcUnsigned, 16, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №5", "", vkAccumulating, vcUnsigned, 20, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №6", "", vkAccumulating, vcUnsigned, 24, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №7", "", vkAccumulating, vcUnsigned, 28, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
-    {"Счетчик №8", "", vkAccumulating, vcUnsigned, 32, 4, 0, 1, 0, 0, vtInt32, 1.0, Ours},
+constexpr TParameterRow ADN8_2AdapterRows1[] = {
     {"Код состояния", "", vkService, vcUnsigned, 36, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
-constexpr TParameterPiece ADN8_2AdapterPieces[] = {{ADN8_2AdapterParameters, 0, false}};
+constexpr TParameterPiece ADN8_2AdapterPieces[] = {{ADN8AdapterParameters, 0, false},
+                                                   {ADN8_2AdapterRows1, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -441,11 +427,7 @@ constexpr TParameterPiece IO10DAdapterPieces[] = {{IO10DAdapterParameters, 0, fa
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow Set2AdapterQParameters[] = {
-    {"Серийный номер", "", vkService, vcBcd, 0, 4, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Время", "", vkService, vcBcd, 4, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата", "", vkService, vcBcd, 7, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код состояния", "", vkService, vcUnsigned, 10, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+constexpr TParameterRow Set2AdapterQRows1[] = {
     {"P", "", vkInstant, vcSigned, 12, 3, 0, 8, 0, 0, vtDouble, 0.01, Ours},
     {"P1", "", vkInstant, vcSigned, 15, 3, 0, 8, 0, 0, vtDouble, 0.01, Ours},
     {"P2", "", vkInstant, vcSigned, 18, 3, 0, 8, 0, 0, vtDouble, 0.01, Ours},
@@ -473,27 +455,26 @@ constexpr TParameterRow Set2AdapterQParameters[] = {
     {"Ku2", "", vkService, vcUnsigned, 83, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Ku3", "", vkService, vcUnsigned, 85, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Время фикс.", "", vkService, vcBcd, 87, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"A+", "", vkAccumulating, vcUnsigned, 90, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"A-", "", vkAccumulating, vcUnsigned, 94, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"R+", "", vkAccumulating, vcUnsigned, 98, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"R-", "", vkAccumulating, vcUnsigned, 102, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
 };
 
-constexpr TParameterPiece Set2AdapterQPieces[] = {{Set2AdapterQParameters, 0, false}};
+constexpr TParameterPiece Set2AdapterQPieces[] = {
+    {TParameterRows(SETAdapterParameters).subspan(0, 4), 0, false},
+    {Set2AdapterQRows1, 0, false},
+    {TParameterRows(SETAdapterParameters).subspan(4, 4), 78, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow Mercury200MParameters[] = {
+constexpr TParameterRow Mercury200MRows1[] = {
     {"Серийный номер", "", vkService, vcBcd, 0, 4, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Версия ПО", "", vkService, vcUnsigned, 4, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Время", "", vkService, vcBcd, 6, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Дата", "", vkService, vcBcd, 9, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"День недели", "", vkService, vcBcd, 12, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Тариф №1", "", vkAccumulating, vcUnsigned, 13, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Тариф №2", "", vkAccumulating, vcUnsigned, 17, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Тариф №3", "", vkAccumulating, vcUnsigned, 21, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Тариф №4", "", vkAccumulating, vcUnsigned, 25, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Тариф суммарный", "", vkAccumulating, vcUnsigned, 29, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
+};
+
+// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
+// VarType, Multiplier, ours
+constexpr TParameterRow Mercury200MRows2[] = {
     {"Мощность", "", vkInstant, vcSigned, 33, 3, 0, 8, 0, 0, vtDouble, 0.01, Ours},
     {"Лимит энергии", "", vkService, vcUnsigned, 36, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Лимит мощности", "", vkService, vcUnsigned, 38, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
@@ -502,7 +483,10 @@ constexpr TParameterRow Mercury200MParameters[] = {
     {"Напряжение батареи", "", vkInstant, vcUnsigned, 42, 2, 0, 11, 0, 0, vtDouble, 0.01, Ours},
 };
 
-constexpr TParameterPiece Mercury200MPieces[] = {{Mercury200MParameters, 0, false}};
+constexpr TParameterPiece Mercury200MPieces[] = {
+    {Mercury200MRows1, 0, false},
+    {TParameterRows(MercuryParameters).subspan(2, 5), 7, false},
+    {Mercury200MRows2, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -660,7 +644,7 @@ constexpr TParameterRow Mercury200WRows2[] = {
 
 constexpr TParameterPiece Mercury200WPieces[] = {
     {Mercury200WRows1, 0, false},
-    {TParameterRows(Mercury200MParameters).subspan(2, 3), -2, false},
+    {TParameterRows(Mercury200MRows1).subspan(2, 3), -2, false},
     {Mercury200WRows2, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
@@ -1054,10 +1038,11 @@ constexpr TParameterRow Mercury230ART2_RCRows1[] = {
      0.001, Ours},
     {"Реактивная энергия - , тариф 4", "", vkAccumulating, vcUnsigned, 91, 4, 0, 2, 13, 13,
      vtDouble, 0.001, Ours},
-    {"Вариант исполнения", "V", vkInstant, vcUnsigned, 95, 3, 1, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код состояния тарификатора", "", vkInstant, vcUnsigned, 98, 1, 1, 0, 0, 0, vtInt32, 1.0,
-     Ours},
-    {"Активная мощность", "P", vkInstant, vcSigned, 99, 3, 1, 8, 0, 0, vtDouble, 0.01, Ours},
+};
+
+// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
+// VarType, Multiplier, ours
+constexpr TParameterRow Mercury230ART2_RCRows3[] = {
     {"Реактивная мощность", "Q", vkInstant, vcSigned, 102, 3, 1, 8, 4, 4, vtDouble, 0.01, Ours},
     {"Полная мощность", "S", vkInstant, vcUnsigned, 105, 3, 1, 8, 8, 0, vtDouble, 0.01, Ours},
 };
@@ -1072,36 +1057,14 @@ constexpr TParameterRow Mercury230ART2_RCRows2[] = {
 constexpr TParameterPiece Mercury230ART2_RCPieces[] = {
     {Mercury230ART_RCRows1, 0, false},
     {Mercury230ART2_RCRows1, 0, false},
+    {TParameterRows(Mercury230Parameters).subspan(15, 3), 40, Ours},
+    {Mercury230ART2_RCRows3, 0, false},
     {TParameterRows(Mercury230Parameters).subspan(29, 7), 13, Ours},
     {Mercury230ART2_RCRows2, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow PSC_4TMParameters[] = {
-    {"Серийный номер", "", vkService, vcBcd, 0, 4, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Время", "", vkService, vcBcd, 4, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата", "", vkService, vcBcd, 7, 3, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Код состояния", "", vkService, vcUnsigned, 10, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"A+", "", vkAccumulating, vcUnsigned, 12, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"A-", "", vkAccumulating, vcUnsigned, 16, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"R+", "", vkAccumulating, vcUnsigned, 20, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"R-", "", vkAccumulating, vcUnsigned, 24, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"A1+", "", vkAccumulating, vcUnsigned, 28, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"A1-", "", vkAccumulating, vcUnsigned, 32, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"R1+", "", vkAccumulating, vcUnsigned, 36, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"R1-", "", vkAccumulating, vcUnsigned, 40, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"A2+", "", vkAccumulating, vcUnsigned, 44, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"A2-", "", vkAccumulating, vcUnsigned, 48, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"R2+", "", vkAccumulating, vcUnsigned, 52, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"R2-", "", vkAccumulating, vcUnsigned, 56, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"A3+", "", vkAccumulating, vcUnsigned, 60, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"A3-", "", vkAccumulating, vcUnsigned, 64, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"R3+", "", vkAccumulating, vcUnsigned, 68, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"R3-", "", vkAccumulating, vcUnsigned, 72, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"A4+", "", vkAccumulating, vcUnsigned, 76, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"A4-", "", vkAccumulating, vcUnsigned, 80, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"R4+", "", vkAccumulating, vcUnsigned, 84, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"R4-", "", vkAccumulating, vcUnsigned, 88, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
+constexpr TParameterRow PSC_4TMRows1[] = {
     {"Ki", "", vkService, vcUnsigned, 92, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Ku", "", vkService, vcUnsigned, 94, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
     {"Тек. тариф", "", vkService, vcUnsigned, 96, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
@@ -1109,44 +1072,36 @@ constexpr TParameterRow PSC_4TMParameters[] = {
     {"Q", "", vkInstant, vcSigned, 100, 3, 0, 8, 4, 4, vtDouble, 0.01, Ours},
     {"S", "", vkInstant, vcSigned, 103, 3, 0, 8, 8, 8, vtDouble, 0.01, Ours},
     {"Квадрант полной энергии", "", vkService, vcUnsigned, 106, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"U1", "", vkInstant, vcUnsigned, 108, 3, 0, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"U2", "", vkInstant, vcUnsigned, 111, 3, 0, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"U3", "", vkInstant, vcUnsigned, 114, 3, 0, 11, 0, 0, vtDouble, 0.01, Ours},
-    {"I1", "", vkInstant, vcUnsigned, 117, 3, 0, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"I2", "", vkInstant, vcUnsigned, 120, 3, 0, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"I3", "", vkInstant, vcUnsigned, 123, 3, 0, 10, 0, 0, vtDouble, 0.001, Ours},
-    {"Cos", "", vkInstant, vcSigned, 126, 3, 0, 1, 0, 0, vtDouble, 0.001, Ours},
-    {"Частота (Гц)", "", vkInstant, vcUnsigned, 129, 3, 0, 13, 0, 0, vtDouble, 0.01, Ours},
 };
-
-constexpr TParameterPiece PSC_4TMPieces[] = {{PSC_4TMParameters, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow Mercury201PLCGroupParameters[] = {
-    {"Срез", "", vkAccumulating, vcUnsigned, 0, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Приращение", "", vkAccumulating, vcUnsigned, 4, 2, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Показания", "", vkAccumulating, vcUnsigned, 6, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Уровень", "", vkInstant, vcUnsigned, 10, 1, 0, 16, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата/время", "", vkService, vcBcd, 11, 6, 0, 0, 0, 0, vtInt64, 1.0, Ours},
-    {"Срез", "", vkAccumulating, vcUnsigned, 17, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Приращение", "", vkAccumulating, vcUnsigned, 21, 2, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Показания", "", vkAccumulating, vcUnsigned, 23, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Уровень", "", vkInstant, vcUnsigned, 27, 1, 0, 16, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата/время", "", vkService, vcBcd, 28, 6, 0, 0, 0, 0, vtInt64, 1.0, Ours},
-    {"Срез", "", vkAccumulating, vcUnsigned, 34, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Приращение", "", vkAccumulating, vcUnsigned, 38, 2, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Показания", "", vkAccumulating, vcUnsigned, 40, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Уровень", "", vkInstant, vcUnsigned, 44, 1, 0, 16, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата/время", "", vkService, vcBcd, 45, 6, 0, 0, 0, 0, vtInt64, 1.0, Ours},
-    {"Срез", "", vkAccumulating, vcUnsigned, 51, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Приращение", "", vkAccumulating, vcUnsigned, 55, 2, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Показания", "", vkAccumulating, vcUnsigned, 57, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Уровень", "", vkInstant, vcUnsigned, 61, 1, 0, 16, 0, 0, vtInt32, 1.0, Ours},
-    {"Дата/время", "", vkService, vcBcd, 62, 6, 0, 0, 0, 0, vtInt64, 1.0, Ours},
+constexpr TParameterRow PSC_4TMRows2[] = {
+    {"Частота (Гц)", "", vkInstant, vcUnsigned, 129, 3, 0, 13, 0, 0, vtDouble, 0.01, Ours},
 };
 
-constexpr TParameterPiece Mercury201PLCGroupPieces[] = {{Mercury201PLCGroupParameters, 0, false}};
+constexpr TParameterPiece PSC_4TMPieces[] = {
+    {TParameterRows(SETAdapterParameters).subspan(0, 24), 0, false},
+    {PSC_4TMRows1, 0, false},
+    {TParameterRows(Set2AdapterQRows1).subspan(12, 7), 60, false},
+    {PSC_4TMRows2, 0, false}};
+
+// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
+// VarType, Multiplier, ours
+constexpr TParameterRow Mercury201PLCGroupRows1[] = {
+    {"Дата/время", "", vkService, vcBcd, 11, 6, 0, 0, 0, 0, vtInt64, 1.0, Ours},
+};
+
+// One block of 17 bytes for each of the four meters of the group.
+constexpr TParameterPiece Mercury201PLCGroupPieces[] = {
+    {TParameterRows(Mercury201PLCParameters).subspan(0, 4), 0, false},
+    {Mercury201PLCGroupRows1, 0, false},
+    {TParameterRows(Mercury201PLCParameters).subspan(0, 4), 17, false},
+    {Mercury201PLCGroupRows1, 17, false},
+    {TParameterRows(Mercury201PLCParameters).subspan(0, 4), 34, false},
+    {Mercury201PLCGroupRows1, 34, false},
+    {TParameterRows(Mercury201PLCParameters).subspan(0, 4), 51, false},
+    {Mercury201PLCGroupRows1, 51, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1235,20 +1190,49 @@ constexpr TParameterRow EuroAlphaAdapterParameters[] = {
 
 constexpr TParameterPiece EuroAlphaAdapterPieces[] = {{EuroAlphaAdapterParameters, 0, false}};
 
+// The time stamp the concentrator adds to every archive and journal record.
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow PSC3_4Arch30mAdapterParameters[] = {
-    {"30мин срез", "", vkAccumulating, vcUnsigned, 0, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Год", "", vkService, vcBcd, 4, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Месяц", "", vkService, vcBcd, 5, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"День", "", vkService, vcBcd, 6, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Час", "", vkService, vcBcd, 7, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Минута", "", vkService, vcBcd, 8, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Секунда", "", vkService, vcBcd, 9, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+constexpr TParameterRow ArchiveTimeParameters[] = {
+    {"Год", "", vkService, vcBcd, 0, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"Месяц", "", vkService, vcBcd, 1, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"День", "", vkService, vcBcd, 2, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"Час", "", vkService, vcBcd, 3, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"Минута", "", vkService, vcBcd, 4, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"Секунда", "", vkService, vcBcd, 5, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
-constexpr TParameterPiece PSC3_4Arch30mAdapterPieces[] = {
-    {PSC3_4Arch30mAdapterParameters, 0, false}};
+// The energies of an archive record.
+// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
+// VarType, Multiplier, ours
+constexpr TParameterRow ArchiveEnergyParameters[] = {
+    {"Активная +", "", vkAccumulating, vcUnsigned, 0, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
+    {"Активная -", "", vkAccumulating, vcUnsigned, 4, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
+    {"Реактивная +", "", vkAccumulating, vcUnsigned, 8, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
+    {"Реактивная -", "", vkAccumulating, vcUnsigned, 12, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
+};
+
+// The raw bytes of a journal record.
+// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
+// VarType, Multiplier, ours
+constexpr TParameterRow JournalByteParameters[] = {
+    {"Байт 1", "", vkService, vcUnsigned, 0, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"Байт 2", "", vkService, vcUnsigned, 1, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"Байт 3", "", vkService, vcUnsigned, 2, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"Байт 4", "", vkService, vcUnsigned, 3, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"Байт 5", "", vkService, vcUnsigned, 4, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"Байт 6", "", vkService, vcUnsigned, 5, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+    {"Байт 7", "", vkService, vcUnsigned, 6, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+};
+
+// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
+// VarType, Multiplier, ours
+constexpr TParameterRow PSC3_4Arch30mAdapterRows1[] = {
+    {"30мин срез", "", vkAccumulating, vcUnsigned, 0, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
+};
+
+constexpr TParameterPiece PSC3_4Arch30mAdapterPieces[] = {{PSC3_4Arch30mAdapterRows1, 0, false},
+                                                          {ArchiveTimeParameters, 4, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1298,104 +1282,53 @@ constexpr TParameterPiece MalahitTC8AdapterPieces[] = {{MalahitTC8AdapterParamet
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow PSC3_4ArchMonthAdapterParameters[] = {
+constexpr TParameterRow PSC3_4ArchMonthAdapterRows1[] = {
     {"Тариф 1", "", vkAccumulating, vcFloatBcd, 0, 6, 0, 2, 9, 9, vtDouble, 1.0, Ours},
     {"Тариф 2", "", vkAccumulating, vcFloatBcd, 6, 6, 0, 2, 9, 9, vtDouble, 1.0, Ours},
     {"Тариф 3", "", vkAccumulating, vcFloatBcd, 12, 6, 0, 2, 9, 9, vtDouble, 1.0, Ours},
     {"Тариф 4", "", vkAccumulating, vcFloatBcd, 18, 6, 0, 2, 9, 9, vtDouble, 1.0, Ours},
-    {"Год", "", vkService, vcBcd, 24, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Месяц", "", vkService, vcBcd, 25, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"День", "", vkService, vcBcd, 26, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Час", "", vkService, vcBcd, 27, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Минута", "", vkService, vcBcd, 28, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Секунда", "", vkService, vcBcd, 29, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
-constexpr TParameterPiece PSC3_4ArchMonthAdapterPieces[] = {
-    {PSC3_4ArchMonthAdapterParameters, 0, false}};
+constexpr TParameterPiece PSC3_4ArchMonthAdapterPieces[] = {{PSC3_4ArchMonthAdapterRows1, 0, false},
+                                                            {ArchiveTimeParameters, 24, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow SET4TMArch30mAdapterParameters[] = {
-    {"Активная +", "", vkAccumulating, vcUnsigned, 0, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Активная -", "", vkAccumulating, vcUnsigned, 4, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Реактивная +", "", vkAccumulating, vcUnsigned, 8, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"Реактивная -", "", vkAccumulating, vcUnsigned, 12, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"Год", "", vkService, vcBcd, 16, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Месяц", "", vkService, vcBcd, 17, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"День", "", vkService, vcBcd, 18, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Час", "", vkService, vcBcd, 19, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Минута", "", vkService, vcBcd, 20, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Секунда", "", vkService, vcBcd, 21, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+constexpr TParameterRow SET4TMArch30mAdapterRows1[] = {
     {"Адрес памяти", "", vkService, vcUnsigned, 22, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
-constexpr TParameterPiece SET4TMArch30mAdapterPieces[] = {
-    {SET4TMArch30mAdapterParameters, 0, false}};
+constexpr TParameterPiece SET4TMArch30mAdapterPieces[] = {{ArchiveEnergyParameters, 0, false},
+                                                          {ArchiveTimeParameters, 16, false},
+                                                          {SET4TMArch30mAdapterRows1, 0, false}};
+
+constexpr TParameterPiece SET4TMJournalArchAdapterPieces[] = {{JournalByteParameters, 0, false},
+                                                              {ArchiveTimeParameters, 7, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow SET4TMJournalArchAdapterParameters[] = {
-    {"Байт 1", "", vkService, vcUnsigned, 0, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 2", "", vkService, vcUnsigned, 1, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 3", "", vkService, vcUnsigned, 2, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 4", "", vkService, vcUnsigned, 3, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 5", "", vkService, vcUnsigned, 4, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 6", "", vkService, vcUnsigned, 5, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 7", "", vkService, vcUnsigned, 6, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Год", "", vkService, vcBcd, 7, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Месяц", "", vkService, vcBcd, 8, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"День", "", vkService, vcBcd, 9, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Час", "", vkService, vcBcd, 10, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Минута", "", vkService, vcBcd, 11, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Секунда", "", vkService, vcBcd, 12, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+constexpr TParameterRow Mercury230ARTArch30mRows1[] = {
+    {"Статус", "", vkService, vcUnsigned, 16, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
-constexpr TParameterPiece SET4TMJournalArchAdapterPieces[] = {
-    {SET4TMJournalArchAdapterParameters, 0, false}};
-
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
-constexpr TParameterRow Mercury230ARTArch30mParameters[] = {
-    {"Активная +", "", vkAccumulating, vcUnsigned, 0, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Активная -", "", vkAccumulating, vcUnsigned, 4, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Реактивная +", "", vkAccumulating, vcUnsigned, 8, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"Реактивная -", "", vkAccumulating, vcUnsigned, 12, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"Статус", "", vkService, vcUnsigned, 16, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Год", "", vkService, vcBcd, 18, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Месяц", "", vkService, vcBcd, 19, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"День", "", vkService, vcBcd, 20, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Час", "", vkService, vcBcd, 21, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Минута", "", vkService, vcBcd, 22, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Секунда", "", vkService, vcBcd, 23, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
+constexpr TParameterRow Mercury230ARTArch30mRows2[] = {
     {"Адрес памяти", "", vkService, vcUnsigned, 24, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
-constexpr TParameterPiece Mercury230ARTArch30mPieces[] = {
-    {Mercury230ARTArch30mParameters, 0, false}};
-
-// Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
-// VarType, Multiplier, ours
-constexpr TParameterRow Mercury230ARTJournalArchRows1[] = {
-    {"Байт 1", "", vkService, vcUnsigned, 0, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 2", "", vkService, vcUnsigned, 1, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 3", "", vkService, vcUnsigned, 2, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 4", "", vkService, vcUnsigned, 3, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 5", "", vkService, vcUnsigned, 4, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-    {"Байт 6", "", vkService, vcUnsigned, 5, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
-};
+constexpr TParameterPiece Mercury230ARTArch30mPieces[] = {{ArchiveEnergyParameters, 0, false},
+                                                          {Mercury230ARTArch30mRows1, 0, false},
+                                                          {ArchiveTimeParameters, 18, false},
+                                                          {Mercury230ARTArch30mRows2, 0, false}};
 
 constexpr TParameterPiece Mercury230ARTJournalArchPieces[] = {
-    {Mercury230ARTJournalArchRows1, 0, false},
-    {TParameterRows(Mercury230ARTArch30mParameters).subspan(5, 6), -12, false}};
+    {TParameterRows(JournalByteParameters).subspan(0, 6), 0, false},
+    {ArchiveTimeParameters, 6, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
 constexpr TParameterRow Mercury230ARTDayArchRows1[] = {
-    {"Активная +", "", vkAccumulating, vcUnsigned, 0, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Активная -", "", vkAccumulating, vcUnsigned, 4, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
-    {"Реактивная +", "", vkAccumulating, vcUnsigned, 8, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
-    {"Реактивная -", "", vkAccumulating, vcUnsigned, 12, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
     {"Активная 1 +", "", vkAccumulating, vcUnsigned, 16, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
     {"Активная 1 -", "", vkAccumulating, vcUnsigned, 20, 4, 0, 2, 9, 9, vtDouble, 0.001, Ours},
     {"Реактивная 1 +", "", vkAccumulating, vcUnsigned, 24, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
@@ -1414,9 +1347,9 @@ constexpr TParameterRow Mercury230ARTDayArchRows1[] = {
     {"Реактивная 4 -", "", vkAccumulating, vcUnsigned, 76, 4, 0, 2, 13, 13, vtDouble, 0.001, Ours},
 };
 
-constexpr TParameterPiece Mercury230ARTDayArchPieces[] = {
-    {Mercury230ARTDayArchRows1, 0, false},
-    {TParameterRows(Mercury230ARTArch30mParameters).subspan(5, 6), 62, false}};
+constexpr TParameterPiece Mercury230ARTDayArchPieces[] = {{ArchiveEnergyParameters, 0, false},
+                                                          {Mercury230ARTDayArchRows1, 0, false},
+                                                          {ArchiveTimeParameters, 80, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1446,9 +1379,9 @@ constexpr TParameterRow PSC3_4ArchMonthPAdapterRows1[] = {
 };
 
 constexpr TParameterPiece PSC3_4ArchMonthPAdapterPieces[] = {
-    {TParameterRows(PSC3_4ArchMonthAdapterParameters).subspan(0, 4), 0, false},
+    {PSC3_4ArchMonthAdapterRows1, 0, false},
     {PSC3_4ArchMonthPAdapterRows1, 0, false},
-    {TParameterRows(PSC3_4ArchMonthAdapterParameters).subspan(4, 6), 6, false}};
+    {ArchiveTimeParameters, 30, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1458,9 +1391,8 @@ constexpr TParameterRow Mercury230M220DayArchRows1[] = {
     {"Флаг приёма", "", vkService, vcUnsigned, 5, 1, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
-constexpr TParameterPiece Mercury230M220DayArchPieces[] = {
-    {Mercury230M220DayArchRows1, 0, false},
-    {TParameterRows(Mercury230ARTArch30mParameters).subspan(5, 6), -12, false}};
+constexpr TParameterPiece Mercury230M220DayArchPieces[] = {{Mercury230M220DayArchRows1, 0, false},
+                                                           {ArchiveTimeParameters, 6, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1493,9 +1425,8 @@ constexpr TParameterRow ADN15AdapterRows1[] = {
     {"Код состояния", "", vkService, vcUnsigned, 64, 2, 0, 0, 0, 0, vtInt32, 1.0, Ours},
 };
 
-constexpr TParameterPiece ADN15AdapterPieces[] = {
-    {TParameterRows(ADN8_2AdapterParameters).subspan(0, 9), 0, false},
-    {ADN15AdapterRows1, 0, false}};
+constexpr TParameterPiece ADN15AdapterPieces[] = {{ADN8AdapterParameters, 0, false},
+                                                  {ADN15AdapterRows1, 0, false}};
 
 // Name, Code, ValueKind, Codec, Offset, Size, SettingFlag, MeasureGroup, Measure1, Measure2,
 // VarType, Multiplier, ours
@@ -1883,109 +1814,129 @@ constexpr std::uint8_t Set2QWiderInRecords[] = {12, 13, 14, 15};
 constexpr std::string_view Mercury230Settings = "000000000305070204060000000000000000000000";
 constexpr std::string_view Mercury230RCSettings = "000000000103050702040600000000000000000000";
 
+// Settings kept beside the address. Passwords of the SET-4TM and CE6823 meters and the PSC
+// text are ASCII; the Mercury 230 password is six bytes given as hex digits. Every field
+// ends before byte 16, where the request mask begins.
 // clang-format off
+constexpr TSettingField SETPassword[] = {
+    {.Kind = TSettingKind::Password, .Form = SettingForm::Characters, .Offset = 4, .Size = 6, .MinLength = 6}};
+constexpr TSettingField SET2Flag[] = {
+    {.Kind = TSettingKind::Flag, .Form = SettingForm::Number, .Offset = 0, .Size = 1, .Codec = vcUnsigned, .Max = 1}};
+constexpr TSettingField C6823Password[] = {
+    {.Kind = TSettingKind::Password, .Form = SettingForm::Characters, .Offset = 8, .Size = 8}};
+constexpr TSettingField PSC3_4Text[] = {
+    {.Kind = TSettingKind::Text, .Form = SettingForm::Characters, .Offset = 3, .Size = 13}};
+constexpr TSettingField Mercury230Password[] = {
+    {.Kind = TSettingKind::Password, .Form = SettingForm::HexDigits, .Offset = 4, .Size = 6}};
+constexpr TSettingField Mercury230RCAccess[] = {
+    {.Kind = TSettingKind::AccessLevel, .Form = SettingForm::Number, .Offset = 4, .Size = 1, .Codec = vcUnsigned, .Max = 255},
+    {.Kind = TSettingKind::Password, .Form = SettingForm::HexDigits, .Offset = 5, .Size = 6}};
+constexpr TSettingField PLCTimerValues[] = {
+    {.Kind = TSettingKind::Value, .Form = SettingForm::Number, .Offset = 2, .Size = 4, .Codec = vcUnsignedBE, .Max = 0xFFFFFFFF},
+    {.Kind = TSettingKind::Value, .Form = SettingForm::Number, .Offset = 6, .Size = 2, .Codec = vcUnsignedBE, .Max = 0xFFFF}};
+
 constexpr TAdapterClass Classes[] = {
-    {.Name = "TZereda44102SeriesAdapter", .ParentName = "TParametersAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 0, .Attempts = 4, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TCT24Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 1, .CodeRC = 1, .Caption = "Zereda 4410.3 CT24x3", .Count = 25, .Timeout = 140, .Attempts = 4, .Address = 1, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT24AdapterPieces, .Groups = CT24AdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TPSC3_4Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 2, .CodeRC = 0, .Caption = "Эл. сч. ПСЧ-3/4", .Count = 7, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4AdapterPieces, .Groups = PSC3_4AdapterGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TPSC3_4Adapter1", .ParentName = "TPSC3_4Adapter", .Code = 8, .CodeRC = 0, .Caption = "Эл. сч. ПСЧ-3/4 пр. мощн.", .Count = 8, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4Adapter1Pieces, .Groups = PSC3_4Adapter1Groups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSEB2BAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 3, .CodeRC = 0, .Caption = "Эл. сч. СЭБ-2Б", .Count = 7, .Timeout = 10, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = SEB2BAdapterPieces, .Groups = SEB2BAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcBcd, 0, 8, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMultical3B", .ParentName = "TZereda44102SeriesAdapter", .Code = 4, .CodeRC = 0, .Caption = "Multical-III 66B", .Count = 14, .Timeout = 120, .Attempts = 5, .Address = 0, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Multical3BPieces, .Groups = Multical3BGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMultical3R", .ParentName = "TZereda44102SeriesAdapter", .Code = 5, .CodeRC = 0, .Caption = "Multical-III 66R", .Count = 17, .Timeout = 120, .Attempts = 5, .Address = 0, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Multical3RPieces, .Groups = Multical3RGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TADN8Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 6, .CodeRC = 0, .Caption = "Zereda 4410.5 ADN8", .Count = 9, .Timeout = 18, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = ADN8AdapterPieces, .Groups = ADN8AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TADC35Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 7, .CodeRC = 5, .Caption = "ADC-3/5", .Count = 7, .Timeout = 140, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = ADC35AdapterPieces, .Groups = ADC35AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSEOAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 9, .CodeRC = 0, .Caption = "Эл. сч. СЭО-1", .Count = 6, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = SEOAdapterPieces, .Groups = SEOAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSETBaseAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSETAdapter", .ParentName = "TSETBaseAdapter", .Code = 10, .CodeRC = 0, .Caption = "Эл. сч. СЭT-4ТМ-I", .Count = 40, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SETAdapterPieces, .Groups = SETAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSETAdapter1", .ParentName = "TSETBaseAdapter", .Code = 11, .CodeRC = 0, .Caption = "Эл. сч. СЭT-4ТМ-II", .Count = 24, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SETAdapter1Pieces, .Groups = SETAdapter1Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSET2BaseAdapter", .ParentName = "TSETBaseAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSET2Adapter", .ParentName = "TSET2BaseAdapter", .Code = 15, .CodeRC = 10, .Caption = "Эл. сч. СЭТ-4ТМ2-I", .Count = 40, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SETAdapterPieces, .Groups = SETAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSET2Adapter1", .ParentName = "TSET2BaseAdapter", .Code = 16, .CodeRC = 11, .Caption = "Эл. сч. СЭТ-4ТМ2-II", .Count = 24, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SETAdapter1Pieces, .Groups = SETAdapter1Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury", .ParentName = "TZereda44102SeriesAdapter", .Code = 17, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 200", .Count = 7, .Timeout = 6, .Attempts = 30, .Address = 0, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = MercuryPieces, .Groups = MercuryGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 6, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TAT2Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 12, .CodeRC = 0, .Caption = "Адаптер AT-2", .Count = 2, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = AT2AdapterPieces, .Groups = AT2AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMultical3CDEAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 13, .CodeRC = 0, .Caption = "Multical-III(C/D/E)", .Count = 23, .Timeout = 120, .Attempts = 5, .Address = 0, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Multical3CDEAdapterPieces, .Groups = Multical3CDEAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TADN8_2Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 14, .CodeRC = 6, .Caption = "Zereda 4410.5 ADN8.2", .Count = 10, .Timeout = 18, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = ADN8_2AdapterPieces, .Groups = ADN8_2AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TC6823Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 18, .CodeRC = 14, .Caption = "Эл. сч. ЦЭ6823", .Count = 16, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6823AdapterPieces, .Groups = C6823AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::DecimalText, 0, 0, 0, false}, .MaskRules = C6823Rules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TC6850Adapter", .ParentName = "TC6823Adapter", .Code = 23, .CodeRC = 15, .Caption = "Эл. сч. ЦЭ6850", .Count = 29, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6850AdapterPieces, .Groups = C6850AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::DecimalText, 0, 0, 0, false}, .MaskRules = C6850Rules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TC6850QAdapter", .ParentName = "TC6823Adapter", .Code = 24, .CodeRC = 16, .Caption = "Эл. сч. ЦЭ6850Q", .Count = 38, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6850QAdapterPieces, .Groups = C6850QAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::DecimalText, 0, 0, 0, false}, .MaskRules = C6850QRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TIO10DAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 19, .CodeRC = 0, .Caption = "Zereda 4410.5F8", .Count = 10, .Timeout = 2, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = IO10DAdapterPieces, .Groups = IO10DAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSet2AdapterQ", .ParentName = "TSET2BaseAdapter", .Code = 20, .CodeRC = 12, .Caption = "Эл. сч. СЭТ-4ТМ2-Q", .Count = 35, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = Set2AdapterQPieces, .Groups = Set2AdapterQGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = Set2QWiderInRecords},
-    {.Name = "TMercury200M", .ParentName = "TZereda44102SeriesAdapter", .Code = 21, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 200.02", .Count = 16, .Timeout = 10, .Attempts = 4, .Address = 0, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury200MPieces, .Groups = Mercury200MGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 8, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TRSC", .ParentName = "TZereda44102SeriesAdapter", .Code = 22, .CodeRC = 50, .Caption = "Расходомер РСЦ", .Count = 7, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = RSCPieces, .Groups = RSCGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TCT1", .ParentName = "TZereda44102SeriesAdapter", .Code = 25, .CodeRC = 18, .Caption = "Имп. сч. СТ1", .Count = 1, .Timeout = 120, .Attempts = 4, .Address = 0, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT1Pieces, .Groups = CT1Groups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 4, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury230Base", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230Settings, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury230", .ParentName = "TMercury230Base", .Code = 26, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 230AR", .Count = 40, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230Settings, .Parameters = Mercury230Pieces, .Groups = Mercury230Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury230ART", .ParentName = "TMercury230Base", .Code = 27, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 230ART", .Count = 40, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230Settings, .Parameters = Mercury230ARTPieces, .Groups = Mercury230ARTGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TCT2", .ParentName = "TZereda44102SeriesAdapter", .Code = 28, .CodeRC = 21, .Caption = "Имп. сч. СТ2", .Count = 2, .Timeout = 120, .Attempts = 4, .Address = 0, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT2Pieces, .Groups = CT2Groups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 4, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury200W", .ParentName = "TMercury200M", .Code = 29, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 200.02W", .Count = 33, .Timeout = 20, .Attempts = 4, .Address = 0, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury200WPieces, .Groups = Mercury200WGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 8, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TPC6806", .ParentName = "TZereda44102SeriesAdapter", .Code = 30, .CodeRC = 22, .Caption = "Эл. сч. ПЦ-6806", .Count = 31, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PC6806Pieces, .Groups = PC6806Groups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 4, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury230ART2", .ParentName = "TMercury230Base", .Code = 31, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 230ART(V>1.5.2)", .Count = 40, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230Settings, .Parameters = Mercury230ARTPieces, .Groups = Mercury230ARTGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TC6823MAdapter", .ParentName = "TC6823Adapter", .Code = 32, .CodeRC = 23, .Caption = "Эл. сч. ЦЭ6823M", .Count = 21, .Timeout = 30, .Attempts = 4, .Address = 1, .BaudIndex = 8, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6823MAdapterPieces, .Groups = C6823MAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::DecimalText, 0, 0, 0, false}, .MaskRules = C6823Rules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TC6827Adapter", .ParentName = "TC6823Adapter", .Code = 33, .CodeRC = 0, .Caption = "Эл. сч. ЦЭ6827И", .Count = 7, .Timeout = 160, .Attempts = 4, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6827AdapterPieces, .Groups = C6827AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::DecimalText, 0, 0, 0, false}, .MaskRules = C6823Rules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TUPSC", .ParentName = "TZereda44102SeriesAdapter", .Code = 34, .CodeRC = 32, .Caption = "UPSC", .Count = 6, .Timeout = 19, .Attempts = 4, .Address = 1, .BaudIndex = 9, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = UPSCPieces, .Groups = UPSCGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TERSV", .ParentName = "TZereda44102SeriesAdapter", .Code = 35, .CodeRC = 41, .Caption = "Расходомер ЭРСВ", .Count = 8, .Timeout = 12, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = ERSVPieces, .Groups = ERSVGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TC6827M1Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 36, .CodeRC = 38, .Caption = "Эл. сч. ЦЭ6827М1", .Count = 15, .Timeout = 16, .Attempts = 4, .Address = 1, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6827M1AdapterPieces, .Groups = C6827M1AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMultical3CAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 7, .Caption = "Multical-III C", .Count = 23, .Timeout = 120, .Attempts = 5, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 3, .Settings = {}, .Parameters = Multical3CDEAdapterPieces, .Groups = Multical3CDEAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMultical3DAdapter", .ParentName = "TMultical3CAdapter", .Code = 0, .CodeRC = 8, .Caption = "Multical-III D", .Count = 23, .Timeout = 120, .Attempts = 5, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 3, .Settings = {}, .Parameters = Multical3CDEAdapterPieces, .Groups = Multical3CDEAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMultical3EAdapter", .ParentName = "TMultical3CAdapter", .Code = 0, .CodeRC = 9, .Caption = "Multical-III E", .Count = 23, .Timeout = 120, .Attempts = 5, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 3, .Settings = {}, .Parameters = Multical3CDEAdapterPieces, .Groups = Multical3CDEAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TPSC3Adapter", .ParentName = "TPSC3_4Adapter1", .Code = 0, .CodeRC = 3, .Caption = "Эл. сч. ПСЧ-3", .Count = 8, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4Adapter1Pieces, .Groups = PSC3_4Adapter1Groups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TPSC4Adapter", .ParentName = "TPSC3_4Adapter1", .Code = 0, .CodeRC = 4, .Caption = "Эл. сч. ПСЧ-4", .Count = 8, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4Adapter1Pieces, .Groups = PSC3_4Adapter1Groups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSEB2AAdapter", .ParentName = "TPSC3_4Adapter", .Code = 0, .CodeRC = 2, .Caption = "Эл. сч. СЭБ-2А", .Count = 7, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4AdapterPieces, .Groups = PSC3_4AdapterGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TIO8", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 19, .Caption = "Zereda 4410.5 IO8", .Count = 1, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT1Pieces, .Groups = CT1Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TRO1", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 20, .Caption = "Релейный выход RO1", .Count = 1, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT1Pieces, .Groups = CT1Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury230BaseRC", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury230AR", .ParentName = "TMercury230BaseRC", .Code = 0, .CodeRC = 24, .Caption = "Эл. сч. Меркурий 230AR", .Count = 38, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ARPieces, .Groups = Mercury230ARGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury230ART_RC", .ParentName = "TMercury230BaseRC", .Code = 0, .CodeRC = 25, .Caption = "Эл. сч. Меркурий 230ART", .Count = 40, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ART_RCPieces, .Groups = Mercury230ART_RCGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TDI8", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 26, .Caption = "Zereda 4410.5 DI8", .Count = 4, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = DI8Pieces, .Groups = DI8Groups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercuryPLCBase", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 2, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury201PLC", .ParentName = "TMercuryPLCBase", .Code = 0, .CodeRC = 27, .Caption = "Эл. сч. Меркурий 201+PLC", .Count = 6, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury201PLCPieces, .Groups = Mercury201PLCGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 2, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TECLComfort300", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 28, .Caption = "ECL Comfort 300", .Count = 16, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 8, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = ECLComfort300Pieces, .Groups = ECLComfort300Groups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury200PLC", .ParentName = "TMercuryPLCBase", .Code = 0, .CodeRC = 29, .Caption = "Эл. сч. Меркурий 200+PLC", .Count = 24, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury200PLCPieces, .Groups = Mercury200PLCGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 2, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury230PLC", .ParentName = "TMercury200PLC", .Code = 0, .CodeRC = 30, .Caption = "Эл. сч. Меркурий 230+PLC", .Count = 24, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury200PLCPieces, .Groups = Mercury200PLCGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 2, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TVzljotTSRV", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 31, .Caption = "Взлет ТСРВ-010М", .Count = 38, .Timeout = 12, .Attempts = 4, .Address = 1, .BaudIndex = 4, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = VzljotTSRVPieces, .Groups = VzljotTSRVGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMultical401DAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 33, .Caption = "Multical-401", .Count = 14, .Timeout = 120, .Attempts = 5, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 3, .Settings = {}, .Parameters = Multical401DAdapterPieces, .Groups = Multical401DAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury200M_RC", .ParentName = "TMercury200M", .Code = 0, .CodeRC = 13, .Caption = "Эл. сч. Меркурий 200.02", .Count = 16, .Timeout = 10, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury200MPieces, .Groups = Mercury200MGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 8, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TDymetic4412DAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 34, .Caption = "Dymetic 4412", .Count = 17, .Timeout = 44, .Attempts = 3, .Address = 1, .BaudIndex = 8, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Dymetic4412DAdapterPieces, .Groups = Dymetic4412DAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 2, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TAVR_TAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 35, .Caption = "Zereda 4410.2RC AVR-T", .Count = 2, .Timeout = 16, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = AVR_TAdapterPieces, .Groups = AVR_TAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TAVR_DIAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 36, .Caption = "Zereda 4410.2RC AVR-DI", .Count = 4, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = DI8Pieces, .Groups = DI8Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSOET_MAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 37, .Caption = "Эл. сч. СОЭТ.М-3/1", .Count = 9, .Timeout = 12, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = SOET_MAdapterPieces, .Groups = SOET_MAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TAVR_DOAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 39, .Caption = "Zereda 4410.2RC AVR-DO", .Count = 1, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT1Pieces, .Groups = CT1Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury230ART2_RC", .ParentName = "TMercury230ART_RC", .Code = 0, .CodeRC = 40, .Caption = "Эл. сч. Меркурий 230ART2", .Count = 38, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ART2_RCPieces, .Groups = Mercury230ART2_RCGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TPSC_4TM", .ParentName = "TSET2BaseAdapter", .Code = 0, .CodeRC = 42, .Caption = "Эл. сч. ПСЧ-4ТМ", .Count = 39, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = PSC_4TMPieces, .Groups = PSC_4TMGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercuryPLCGroupBase", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 4, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury201PLCGroup", .ParentName = "TMercuryPLCGroupBase", .Code = 0, .CodeRC = 43, .Caption = "Группа Меркурий 201+PLC", .Count = 20, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury201PLCGroupPieces, .Groups = Mercury201PLCGroupGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 4, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury200PLCGroup", .ParentName = "TMercuryPLCGroupBase", .Code = 0, .CodeRC = 44, .Caption = "Группа Меркурий 200+PLC", .Count = 40, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury200PLCGroupPieces, .Groups = Mercury200PLCGroupGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 4, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury230PLCGroup", .ParentName = "TMercury200PLCGroup", .Code = 0, .CodeRC = 45, .Caption = "Группа Меркурий 230+PLC", .Count = 40, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury200PLCGroupPieces, .Groups = Mercury200PLCGroupGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 4, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TPLCComutatorAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 46, .Caption = "Коммутатор PLC", .Count = 1, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = CT1Pieces, .Groups = CT1Groups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TPLCTimerAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 47, .Caption = "Таймер PLC", .Count = 1, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = CT1Pieces, .Groups = CT1Groups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSETAM_MAdapter", .ParentName = "TSOET_MAdapter", .Code = 0, .CodeRC = 48, .Caption = "Эл. сч. СЭТАМ-М3", .Count = 9, .Timeout = 12, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = SOET_MAdapterPieces, .Groups = SOET_MAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TEuroAlphaAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 49, .Caption = "Эл. сч. ЕвроАльфа", .Count = 32, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = EuroAlphaAdapterPieces, .Groups = EuroAlphaAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TC6822Adapter", .ParentName = "TC6827M1Adapter", .Code = 0, .CodeRC = 51, .Caption = "Эл. сч. ЦЭ6822", .Count = 15, .Timeout = 16, .Attempts = 4, .Address = 1, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6827M1AdapterPieces, .Groups = C6827M1AdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TPSC3_4Arch30mAdapter", .ParentName = "TPSC3_4Adapter", .Code = 0, .CodeRC = 52, .Caption = "Эл. сч. ПСЧ-3/4ТА архив 30 мин", .Count = 7, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4Arch30mAdapterPieces, .Groups = PSC3_4Arch30mAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TMalahitTC8Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 53, .Caption = "Малахит ТС8", .Count = 39, .Timeout = 12, .Attempts = 3, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = MalahitTC8AdapterPieces, .Groups = MalahitTC8AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TPSC3_4ArchMonthAdapter", .ParentName = "TPSC3_4Adapter", .Code = 0, .CodeRC = 54, .Caption = "Эл. сч. ПСЧ-3/4ТА мес. архив", .Count = 10, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4ArchMonthAdapterPieces, .Groups = PSC3_4ArchMonthAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TSET4TMArchBaseAdapter", .ParentName = "TSET2BaseAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TSET4TMArch30mAdapter", .ParentName = "TSET4TMArchBaseAdapter", .Code = 0, .CodeRC = 55, .Caption = "Эл. сч. СЭТ-4ТМ срезы", .Count = 11, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SET4TMArch30mAdapterPieces, .Groups = SET4TMArch30mAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TSET4TMJournalArchAdapter", .ParentName = "TSET4TMArchBaseAdapter", .Code = 0, .CodeRC = 56, .Caption = "Эл. сч. СЭТ-4ТМ журналы", .Count = 13, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SET4TMJournalArchAdapterPieces, .Groups = SET4TMJournalArchAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TMercury230ARTArch30m", .ParentName = "TMercury230BaseRC", .Code = 0, .CodeRC = 57, .Caption = "Эл. сч. Меркурий 230ART срезы", .Count = 12, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ARTArch30mPieces, .Groups = Mercury230ARTArch30mGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TMercury230ARTJournalArch", .ParentName = "TMercury230BaseRC", .Code = 0, .CodeRC = 58, .Caption = "Эл. сч. Меркурий 230ART журналы", .Count = 12, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ARTJournalArchPieces, .Groups = Mercury230ARTJournalArchGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TSEB2A07Adapter", .ParentName = "TPSC3_4Adapter", .Code = 0, .CodeRC = 59, .Caption = "Эл. сч. СЭБ2А.07.XXX.1/2", .Count = 7, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4AdapterPieces, .Groups = PSC3_4AdapterGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TMercury230ARTDayArch", .ParentName = "TMercury230BaseRC", .Code = 0, .CodeRC = 60, .Caption = "Эл. сч. Меркурий 230ART сут.", .Count = 26, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ARTDayArchPieces, .Groups = Mercury230ARTDayArchGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TMercury230M220", .ParentName = "TMercury230AR", .Code = 0, .CodeRC = 17, .Caption = "Эл. сч. Меркурий 230 M220", .Count = 39, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230M220Pieces, .Groups = Mercury230M220Groups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TAVR_GDAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 61, .Caption = "Zereda 4410.2RC AVR-GD", .Count = 2, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = AVR_GDAdapterPieces, .Groups = AVR_GDAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSET4TMArchDayAdapter", .ParentName = "TSET4TMArchBaseAdapter", .Code = 0, .CodeRC = 62, .Caption = "Эл. сч. СЭТ-4ТМ сутки", .Count = 26, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury230ARTDayArchPieces, .Groups = Mercury230ARTDayArchGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TSET4TMArchMonthAdapter", .ParentName = "TSET4TMArchBaseAdapter", .Code = 0, .CodeRC = 63, .Caption = "Эл. сч. СЭТ-4ТМ месяцы", .Count = 26, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury230ARTDayArchPieces, .Groups = Mercury230ARTDayArchGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TPSC3_4ArchMonthPAdapter", .ParentName = "TPSC3_4ArchMonthAdapter", .Code = 0, .CodeRC = 64, .Caption = "Эл. сч. ПСЧ-3/4ТА мес. архив +", .Count = 11, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4ArchMonthPAdapterPieces, .Groups = PSC3_4ArchMonthPAdapterGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = MonthSumRules, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TMercury230M220DayArch", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 65, .Caption = "Эл. сч. Меркурий 230 M220 сут.", .Count = 9, .Timeout = 160, .Attempts = 3, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury230M220DayArchPieces, .Groups = Mercury230M220DayArchGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TSEB2A100AMonthAdapter", .ParentName = "TPSC3_4ArchMonthPAdapter", .Code = 0, .CodeRC = 66, .Caption = "Эл. сч. СЭБ-2А 100A мес. архив", .Count = 11, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4ArchMonthPAdapterPieces, .Groups = PSC3_4ArchMonthPAdapterGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = MonthSumRules, .OpensConnection = false, .Archive = true, .WiderInRecords = {}},
-    {.Name = "TEMPS_D210S4Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 67, .Caption = "Эл. сч. EMPS D210S4", .Count = 11, .Timeout = 24, .Attempts = 3, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = EMPS_D210S4AdapterPieces, .Groups = EMPS_D210S4AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TADN15Adapter", .ParentName = "TADN8_2Adapter", .Code = 0, .CodeRC = 68, .Caption = "Zereda 4410.5 ADN15", .Count = 17, .Timeout = 18, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = ADN15AdapterPieces, .Groups = ADN15AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TEMPS_X_4XXX1Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 69, .Caption = "Эл. сч. EMPS X 4XXX", .Count = 36, .Timeout = 10, .Attempts = 3, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = EMPS_X_4XXX1AdapterPieces, .Groups = EMPS_X_4XXX1AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TEMPS_X_4XXX2Adapter", .ParentName = "TEMPS_X_4XXX1Adapter", .Code = 0, .CodeRC = 70, .Caption = "Эл. сч. EMPS X 4XXX 2", .Count = 37, .Timeout = 10, .Attempts = 3, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = EMPS_X_4XXX2AdapterPieces, .Groups = EMPS_X_4XXX2AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TTERM02Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 71, .Caption = "ТЭРМ-02.3/4/5", .Count = 23, .Timeout = 24, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = TERM02AdapterPieces, .Groups = TERM02AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 2, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TDI256", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 72, .Caption = "Zereda 4410.5 DI256", .Count = 4, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 4, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = DI256Pieces, .Groups = DI256Groups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TEE8005", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 73, .Caption = "Эл. сч. ЭЭ-8005", .Count = 26, .Timeout = 4, .Attempts = 3, .Address = 1, .BaudIndex = 4, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = EE8005Pieces, .Groups = EE8005Groups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcBcd, 0, 3, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
-    {.Name = "TSAE1", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 74, .Caption = "Эл. сч. САЭ1", .Count = 13, .Timeout = 30, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = SAE1Pieces, .Groups = SAE1Groups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 4, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}},
+    {.Name = "TZereda44102SeriesAdapter", .ParentName = "TParametersAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 0, .Attempts = 4, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TCT24Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 1, .CodeRC = 1, .Caption = "Zereda 4410.3 CT24x3", .Count = 25, .Timeout = 140, .Attempts = 4, .Address = 1, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT24AdapterPieces, .Groups = CT24AdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TPSC3_4Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 2, .CodeRC = 0, .Caption = "Эл. сч. ПСЧ-3/4", .Count = 7, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4AdapterPieces, .Groups = PSC3_4AdapterGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = PSC3_4Text},
+    {.Name = "TPSC3_4Adapter1", .ParentName = "TPSC3_4Adapter", .Code = 8, .CodeRC = 0, .Caption = "Эл. сч. ПСЧ-3/4 пр. мощн.", .Count = 8, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4Adapter1Pieces, .Groups = PSC3_4Adapter1Groups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TSEB2BAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 3, .CodeRC = 0, .Caption = "Эл. сч. СЭБ-2Б", .Count = 7, .Timeout = 10, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = SEB2BAdapterPieces, .Groups = SEB2BAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcBcd, 0, 8, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMultical3B", .ParentName = "TZereda44102SeriesAdapter", .Code = 4, .CodeRC = 0, .Caption = "Multical-III 66B", .Count = 14, .Timeout = 120, .Attempts = 5, .Address = 0, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Multical3BPieces, .Groups = Multical3BGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMultical3R", .ParentName = "TZereda44102SeriesAdapter", .Code = 5, .CodeRC = 0, .Caption = "Multical-III 66R", .Count = 17, .Timeout = 120, .Attempts = 5, .Address = 0, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Multical3RPieces, .Groups = Multical3RGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TADN8Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 6, .CodeRC = 0, .Caption = "Zereda 4410.5 ADN8", .Count = 9, .Timeout = 18, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = ADN8AdapterPieces, .Groups = ADN8AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TADC35Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 7, .CodeRC = 5, .Caption = "ADC-3/5", .Count = 7, .Timeout = 140, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = ADC35AdapterPieces, .Groups = ADC35AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TSEOAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 9, .CodeRC = 0, .Caption = "Эл. сч. СЭО-1", .Count = 6, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = SEOAdapterPieces, .Groups = SEOAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TSETBaseAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = SETPassword},
+    {.Name = "TSETAdapter", .ParentName = "TSETBaseAdapter", .Code = 10, .CodeRC = 0, .Caption = "Эл. сч. СЭT-4ТМ-I", .Count = 40, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SETAdapterPieces, .Groups = SETAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TSETAdapter1", .ParentName = "TSETBaseAdapter", .Code = 11, .CodeRC = 0, .Caption = "Эл. сч. СЭT-4ТМ-II", .Count = 24, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SETAdapter1Pieces, .Groups = SETAdapter1Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TSET2BaseAdapter", .ParentName = "TSETBaseAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = SET2Flag},
+    {.Name = "TSET2Adapter", .ParentName = "TSET2BaseAdapter", .Code = 15, .CodeRC = 10, .Caption = "Эл. сч. СЭТ-4ТМ2-I", .Count = 40, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SETAdapterPieces, .Groups = SETAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TSET2Adapter1", .ParentName = "TSET2BaseAdapter", .Code = 16, .CodeRC = 11, .Caption = "Эл. сч. СЭТ-4ТМ2-II", .Count = 24, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SETAdapter1Pieces, .Groups = SETAdapter1Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercury", .ParentName = "TZereda44102SeriesAdapter", .Code = 17, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 200", .Count = 7, .Timeout = 6, .Attempts = 30, .Address = 0, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = MercuryPieces, .Groups = MercuryGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 6, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TAT2Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 12, .CodeRC = 0, .Caption = "Адаптер AT-2", .Count = 2, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = AT2AdapterPieces, .Groups = AT2AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMultical3CDEAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 13, .CodeRC = 0, .Caption = "Multical-III(C/D/E)", .Count = 23, .Timeout = 120, .Attempts = 5, .Address = 0, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Multical3CDEAdapterPieces, .Groups = Multical3CDEAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TADN8_2Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 14, .CodeRC = 6, .Caption = "Zereda 4410.5 ADN8.2", .Count = 10, .Timeout = 18, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = ADN8_2AdapterPieces, .Groups = ADN8_2AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TC6823Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 18, .CodeRC = 14, .Caption = "Эл. сч. ЦЭ6823", .Count = 16, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6823AdapterPieces, .Groups = C6823AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::DecimalText, 0, 0, 0, false}, .MaskRules = C6823Rules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = C6823Password},
+    {.Name = "TC6850Adapter", .ParentName = "TC6823Adapter", .Code = 23, .CodeRC = 15, .Caption = "Эл. сч. ЦЭ6850", .Count = 29, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6850AdapterPieces, .Groups = C6850AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::DecimalText, 0, 0, 0, false}, .MaskRules = C6850Rules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TC6850QAdapter", .ParentName = "TC6823Adapter", .Code = 24, .CodeRC = 16, .Caption = "Эл. сч. ЦЭ6850Q", .Count = 38, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6850QAdapterPieces, .Groups = C6850QAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::DecimalText, 0, 0, 0, false}, .MaskRules = C6850QRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TIO10DAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 19, .CodeRC = 0, .Caption = "Zereda 4410.5F8", .Count = 10, .Timeout = 2, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = IO10DAdapterPieces, .Groups = IO10DAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TSet2AdapterQ", .ParentName = "TSET2BaseAdapter", .Code = 20, .CodeRC = 12, .Caption = "Эл. сч. СЭТ-4ТМ2-Q", .Count = 35, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = Set2AdapterQPieces, .Groups = Set2AdapterQGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = Set2QWiderInRecords, .SettingFields = {}},
+    {.Name = "TMercury200M", .ParentName = "TZereda44102SeriesAdapter", .Code = 21, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 200.02", .Count = 16, .Timeout = 10, .Attempts = 4, .Address = 0, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury200MPieces, .Groups = Mercury200MGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 8, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TRSC", .ParentName = "TZereda44102SeriesAdapter", .Code = 22, .CodeRC = 50, .Caption = "Расходомер РСЦ", .Count = 7, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = RSCPieces, .Groups = RSCGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TCT1", .ParentName = "TZereda44102SeriesAdapter", .Code = 25, .CodeRC = 18, .Caption = "Имп. сч. СТ1", .Count = 1, .Timeout = 120, .Attempts = 4, .Address = 0, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT1Pieces, .Groups = CT1Groups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 4, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercury230Base", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230Settings, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}, .SettingFields = Mercury230Password},
+    {.Name = "TMercury230", .ParentName = "TMercury230Base", .Code = 26, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 230AR", .Count = 40, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230Settings, .Parameters = Mercury230Pieces, .Groups = Mercury230Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercury230ART", .ParentName = "TMercury230Base", .Code = 27, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 230ART", .Count = 40, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230Settings, .Parameters = Mercury230ARTPieces, .Groups = Mercury230ARTGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TCT2", .ParentName = "TZereda44102SeriesAdapter", .Code = 28, .CodeRC = 21, .Caption = "Имп. сч. СТ2", .Count = 2, .Timeout = 120, .Attempts = 4, .Address = 0, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT2Pieces, .Groups = CT2Groups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 4, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercury200W", .ParentName = "TMercury200M", .Code = 29, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 200.02W", .Count = 33, .Timeout = 20, .Attempts = 4, .Address = 0, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury200WPieces, .Groups = Mercury200WGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 8, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TPC6806", .ParentName = "TZereda44102SeriesAdapter", .Code = 30, .CodeRC = 22, .Caption = "Эл. сч. ПЦ-6806", .Count = 31, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PC6806Pieces, .Groups = PC6806Groups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 4, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercury230ART2", .ParentName = "TMercury230Base", .Code = 31, .CodeRC = 0, .Caption = "Эл. сч. Меркурий 230ART(V>1.5.2)", .Count = 40, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 3, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230Settings, .Parameters = Mercury230ARTPieces, .Groups = Mercury230ARTGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TC6823MAdapter", .ParentName = "TC6823Adapter", .Code = 32, .CodeRC = 23, .Caption = "Эл. сч. ЦЭ6823M", .Count = 21, .Timeout = 30, .Attempts = 4, .Address = 1, .BaudIndex = 8, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6823MAdapterPieces, .Groups = C6823MAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::DecimalText, 0, 0, 0, false}, .MaskRules = C6823Rules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TC6827Adapter", .ParentName = "TC6823Adapter", .Code = 33, .CodeRC = 0, .Caption = "Эл. сч. ЦЭ6827И", .Count = 7, .Timeout = 160, .Attempts = 4, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6827AdapterPieces, .Groups = C6827AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::DecimalText, 0, 0, 0, false}, .MaskRules = C6823Rules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TUPSC", .ParentName = "TZereda44102SeriesAdapter", .Code = 34, .CodeRC = 32, .Caption = "UPSC", .Count = 6, .Timeout = 19, .Attempts = 4, .Address = 1, .BaudIndex = 9, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = UPSCPieces, .Groups = UPSCGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TERSV", .ParentName = "TZereda44102SeriesAdapter", .Code = 35, .CodeRC = 41, .Caption = "Расходомер ЭРСВ", .Count = 8, .Timeout = 12, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = ERSVPieces, .Groups = ERSVGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TC6827M1Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 36, .CodeRC = 38, .Caption = "Эл. сч. ЦЭ6827М1", .Count = 15, .Timeout = 16, .Attempts = 4, .Address = 1, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6827M1AdapterPieces, .Groups = C6827M1AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMultical3CAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 7, .Caption = "Multical-III C", .Count = 23, .Timeout = 120, .Attempts = 5, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 3, .Settings = {}, .Parameters = Multical3CDEAdapterPieces, .Groups = Multical3CDEAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMultical3DAdapter", .ParentName = "TMultical3CAdapter", .Code = 0, .CodeRC = 8, .Caption = "Multical-III D", .Count = 23, .Timeout = 120, .Attempts = 5, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 3, .Settings = {}, .Parameters = Multical3CDEAdapterPieces, .Groups = Multical3CDEAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMultical3EAdapter", .ParentName = "TMultical3CAdapter", .Code = 0, .CodeRC = 9, .Caption = "Multical-III E", .Count = 23, .Timeout = 120, .Attempts = 5, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 3, .Settings = {}, .Parameters = Multical3CDEAdapterPieces, .Groups = Multical3CDEAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TPSC3Adapter", .ParentName = "TPSC3_4Adapter1", .Code = 0, .CodeRC = 3, .Caption = "Эл. сч. ПСЧ-3", .Count = 8, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4Adapter1Pieces, .Groups = PSC3_4Adapter1Groups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TPSC4Adapter", .ParentName = "TPSC3_4Adapter1", .Code = 0, .CodeRC = 4, .Caption = "Эл. сч. ПСЧ-4", .Count = 8, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4Adapter1Pieces, .Groups = PSC3_4Adapter1Groups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TSEB2AAdapter", .ParentName = "TPSC3_4Adapter", .Code = 0, .CodeRC = 2, .Caption = "Эл. сч. СЭБ-2А", .Count = 7, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4AdapterPieces, .Groups = PSC3_4AdapterGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TIO8", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 19, .Caption = "Zereda 4410.5 IO8", .Count = 1, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT1Pieces, .Groups = CT1Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TRO1", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 20, .Caption = "Релейный выход RO1", .Count = 1, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT1Pieces, .Groups = CT1Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercury230BaseRC", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}, .SettingFields = Mercury230RCAccess},
+    {.Name = "TMercury230AR", .ParentName = "TMercury230BaseRC", .Code = 0, .CodeRC = 24, .Caption = "Эл. сч. Меркурий 230AR", .Count = 38, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ARPieces, .Groups = Mercury230ARGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercury230ART_RC", .ParentName = "TMercury230BaseRC", .Code = 0, .CodeRC = 25, .Caption = "Эл. сч. Меркурий 230ART", .Count = 40, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ART_RCPieces, .Groups = Mercury230ART_RCGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TDI8", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 26, .Caption = "Zereda 4410.5 DI8", .Count = 4, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = DI8Pieces, .Groups = DI8Groups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercuryPLCBase", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 2, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercury201PLC", .ParentName = "TMercuryPLCBase", .Code = 0, .CodeRC = 27, .Caption = "Эл. сч. Меркурий 201+PLC", .Count = 6, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury201PLCPieces, .Groups = Mercury201PLCGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 2, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TECLComfort300", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 28, .Caption = "ECL Comfort 300", .Count = 16, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 8, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = ECLComfort300Pieces, .Groups = ECLComfort300Groups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercury200PLC", .ParentName = "TMercuryPLCBase", .Code = 0, .CodeRC = 29, .Caption = "Эл. сч. Меркурий 200+PLC", .Count = 24, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury200PLCPieces, .Groups = Mercury200PLCGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 2, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercury230PLC", .ParentName = "TMercury200PLC", .Code = 0, .CodeRC = 30, .Caption = "Эл. сч. Меркурий 230+PLC", .Count = 24, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury200PLCPieces, .Groups = Mercury200PLCGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 2, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TVzljotTSRV", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 31, .Caption = "Взлет ТСРВ-010М", .Count = 38, .Timeout = 12, .Attempts = 4, .Address = 1, .BaudIndex = 4, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = VzljotTSRVPieces, .Groups = VzljotTSRVGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMultical401DAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 33, .Caption = "Multical-401", .Count = 14, .Timeout = 120, .Attempts = 5, .Address = 1, .BaudIndex = 0, .LineCodeA = 0, .LineCodeB = 3, .Settings = {}, .Parameters = Multical401DAdapterPieces, .Groups = Multical401DAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercury200M_RC", .ParentName = "TMercury200M", .Code = 0, .CodeRC = 13, .Caption = "Эл. сч. Меркурий 200.02", .Count = 16, .Timeout = 10, .Attempts = 4, .Address = 0, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury200MPieces, .Groups = Mercury200MGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 8, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TDymetic4412DAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 34, .Caption = "Dymetic 4412", .Count = 17, .Timeout = 44, .Attempts = 3, .Address = 1, .BaudIndex = 8, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Dymetic4412DAdapterPieces, .Groups = Dymetic4412DAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 2, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TAVR_TAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 35, .Caption = "Zereda 4410.2RC AVR-T", .Count = 2, .Timeout = 16, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = AVR_TAdapterPieces, .Groups = AVR_TAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TAVR_DIAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 36, .Caption = "Zereda 4410.2RC AVR-DI", .Count = 4, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = DI8Pieces, .Groups = DI8Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TSOET_MAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 37, .Caption = "Эл. сч. СОЭТ.М-3/1", .Count = 9, .Timeout = 12, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = SOET_MAdapterPieces, .Groups = SOET_MAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TAVR_DOAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 39, .Caption = "Zereda 4410.2RC AVR-DO", .Count = 1, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = CT1Pieces, .Groups = CT1Groups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercury230ART2_RC", .ParentName = "TMercury230ART_RC", .Code = 0, .CodeRC = 40, .Caption = "Эл. сч. Меркурий 230ART2", .Count = 38, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ART2_RCPieces, .Groups = Mercury230ART2_RCGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TPSC_4TM", .ParentName = "TSET2BaseAdapter", .Code = 0, .CodeRC = 42, .Caption = "Эл. сч. ПСЧ-4ТМ", .Count = 39, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = PSC_4TMPieces, .Groups = PSC_4TMGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercuryPLCGroupBase", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 4, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercury201PLCGroup", .ParentName = "TMercuryPLCGroupBase", .Code = 0, .CodeRC = 43, .Caption = "Группа Меркурий 201+PLC", .Count = 20, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury201PLCGroupPieces, .Groups = Mercury201PLCGroupGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 4, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercury200PLCGroup", .ParentName = "TMercuryPLCGroupBase", .Code = 0, .CodeRC = 44, .Caption = "Группа Меркурий 200+PLC", .Count = 40, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury200PLCGroupPieces, .Groups = Mercury200PLCGroupGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 4, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercury230PLCGroup", .ParentName = "TMercury200PLCGroup", .Code = 0, .CodeRC = 45, .Caption = "Группа Меркурий 230+PLC", .Count = 40, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = Mercury200PLCGroupPieces, .Groups = Mercury200PLCGroupGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 4, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TPLCComutatorAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 46, .Caption = "Коммутатор PLC", .Count = 1, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = CT1Pieces, .Groups = CT1Groups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TPLCTimerAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 47, .Caption = "Таймер PLC", .Count = 1, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 2, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = CT1Pieces, .Groups = CT1Groups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 2, true}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = PLCTimerValues},
+    {.Name = "TSETAM_MAdapter", .ParentName = "TSOET_MAdapter", .Code = 0, .CodeRC = 48, .Caption = "Эл. сч. СЭТАМ-М3", .Count = 9, .Timeout = 12, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = SOET_MAdapterPieces, .Groups = SOET_MAdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TEuroAlphaAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 49, .Caption = "Эл. сч. ЕвроАльфа", .Count = 32, .Timeout = 20, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = EuroAlphaAdapterPieces, .Groups = EuroAlphaAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TC6822Adapter", .ParentName = "TC6827M1Adapter", .Code = 0, .CodeRC = 51, .Caption = "Эл. сч. ЦЭ6822", .Count = 15, .Timeout = 16, .Attempts = 4, .Address = 1, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = C6827M1AdapterPieces, .Groups = C6827M1AdapterGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TPSC3_4Arch30mAdapter", .ParentName = "TPSC3_4Adapter", .Code = 0, .CodeRC = 52, .Caption = "Эл. сч. ПСЧ-3/4ТА архив 30 мин", .Count = 7, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4Arch30mAdapterPieces, .Groups = PSC3_4Arch30mAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = true, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMalahitTC8Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 53, .Caption = "Малахит ТС8", .Count = 39, .Timeout = 12, .Attempts = 3, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = MalahitTC8AdapterPieces, .Groups = MalahitTC8AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TPSC3_4ArchMonthAdapter", .ParentName = "TPSC3_4Adapter", .Code = 0, .CodeRC = 54, .Caption = "Эл. сч. ПСЧ-3/4ТА мес. архив", .Count = 10, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4ArchMonthAdapterPieces, .Groups = PSC3_4ArchMonthAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TSET4TMArchBaseAdapter", .ParentName = "TSET2BaseAdapter", .Code = 0, .CodeRC = 0, .Caption = "", .Count = 0, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = {}, .Groups = {}, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TSET4TMArch30mAdapter", .ParentName = "TSET4TMArchBaseAdapter", .Code = 0, .CodeRC = 55, .Caption = "Эл. сч. СЭТ-4ТМ срезы", .Count = 11, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SET4TMArch30mAdapterPieces, .Groups = SET4TMArch30mAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TSET4TMJournalArchAdapter", .ParentName = "TSET4TMArchBaseAdapter", .Code = 0, .CodeRC = 56, .Caption = "Эл. сч. СЭТ-4ТМ журналы", .Count = 13, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = SET4TMJournalArchAdapterPieces, .Groups = SET4TMJournalArchAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercury230ARTArch30m", .ParentName = "TMercury230BaseRC", .Code = 0, .CodeRC = 57, .Caption = "Эл. сч. Меркурий 230ART срезы", .Count = 12, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ARTArch30mPieces, .Groups = Mercury230ARTArch30mGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = true, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercury230ARTJournalArch", .ParentName = "TMercury230BaseRC", .Code = 0, .CodeRC = 58, .Caption = "Эл. сч. Меркурий 230ART журналы", .Count = 12, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ARTJournalArchPieces, .Groups = Mercury230ARTJournalArchGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = true, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TSEB2A07Adapter", .ParentName = "TPSC3_4Adapter", .Code = 0, .CodeRC = 59, .Caption = "Эл. сч. СЭБ2А.07.XXX.1/2", .Count = 7, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4AdapterPieces, .Groups = PSC3_4AdapterGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = TariffSumRules, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercury230ARTDayArch", .ParentName = "TMercury230BaseRC", .Code = 0, .CodeRC = 60, .Caption = "Эл. сч. Меркурий 230ART сут.", .Count = 26, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230ARTDayArchPieces, .Groups = Mercury230ARTDayArchGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = true, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercury230M220", .ParentName = "TMercury230AR", .Code = 0, .CodeRC = 17, .Caption = "Эл. сч. Меркурий 230 M220", .Count = 39, .Timeout = 6, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = Mercury230RCSettings, .Parameters = Mercury230M220Pieces, .Groups = Mercury230M220Groups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = true, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TAVR_GDAdapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 61, .Caption = "Zereda 4410.2RC AVR-GD", .Count = 2, .Timeout = 10, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = AVR_GDAdapterPieces, .Groups = AVR_GDAdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TSET4TMArchDayAdapter", .ParentName = "TSET4TMArchBaseAdapter", .Code = 0, .CodeRC = 62, .Caption = "Эл. сч. СЭТ-4ТМ сутки", .Count = 26, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury230ARTDayArchPieces, .Groups = Mercury230ARTDayArchGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TSET4TMArchMonthAdapter", .ParentName = "TSET4TMArchBaseAdapter", .Code = 0, .CodeRC = 63, .Caption = "Эл. сч. СЭТ-4ТМ месяцы", .Count = 26, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 1, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury230ARTDayArchPieces, .Groups = Mercury230ARTDayArchGroups, .GroupsOurs = false, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TPSC3_4ArchMonthPAdapter", .ParentName = "TPSC3_4ArchMonthAdapter", .Code = 0, .CodeRC = 64, .Caption = "Эл. сч. ПСЧ-3/4ТА мес. архив +", .Count = 11, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4ArchMonthPAdapterPieces, .Groups = PSC3_4ArchMonthPAdapterGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = MonthSumRules, .OpensConnection = false, .Archive = true, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TMercury230M220DayArch", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 65, .Caption = "Эл. сч. Меркурий 230 M220 сут.", .Count = 9, .Timeout = 160, .Attempts = 3, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = Mercury230M220DayArchPieces, .Groups = Mercury230M220DayArchGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = true, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TSEB2A100AMonthAdapter", .ParentName = "TPSC3_4ArchMonthPAdapter", .Code = 0, .CodeRC = 66, .Caption = "Эл. сч. СЭБ-2А 100A мес. архив", .Count = 11, .Timeout = 40, .Attempts = 4, .Address = 0, .BaudIndex = 7, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = PSC3_4ArchMonthPAdapterPieces, .Groups = PSC3_4ArchMonthPAdapterGroups, .GroupsOurs = false, .AddressStorage = {AddressPlace::PscDigits, 0, 0, 0, false}, .MaskRules = MonthSumRules, .OpensConnection = false, .Archive = true, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TEMPS_D210S4Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 67, .Caption = "Эл. сч. EMPS D210S4", .Count = 11, .Timeout = 24, .Attempts = 3, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = EMPS_D210S4AdapterPieces, .Groups = EMPS_D210S4AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TADN15Adapter", .ParentName = "TADN8_2Adapter", .Code = 0, .CodeRC = 68, .Caption = "Zereda 4410.5 ADN15", .Count = 17, .Timeout = 18, .Attempts = 4, .Address = 1, .BaudIndex = 6, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = ADN15AdapterPieces, .Groups = ADN15AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TEMPS_X_4XXX1Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 69, .Caption = "Эл. сч. EMPS X 4XXX", .Count = 36, .Timeout = 10, .Attempts = 3, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = EMPS_X_4XXX1AdapterPieces, .Groups = EMPS_X_4XXX1AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TEMPS_X_4XXX2Adapter", .ParentName = "TEMPS_X_4XXX1Adapter", .Code = 0, .CodeRC = 70, .Caption = "Эл. сч. EMPS X 4XXX 2", .Count = 37, .Timeout = 10, .Attempts = 3, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = EMPS_X_4XXX2AdapterPieces, .Groups = EMPS_X_4XXX2AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TTERM02Adapter", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 71, .Caption = "ТЭРМ-02.3/4/5", .Count = 23, .Timeout = 24, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = TERM02AdapterPieces, .Groups = TERM02AdapterGroups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 2, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TDI256", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 72, .Caption = "Zereda 4410.5 DI256", .Count = 4, .Timeout = 4, .Attempts = 4, .Address = 1, .BaudIndex = 4, .LineCodeA = 0, .LineCodeB = 1, .Settings = {}, .Parameters = DI256Pieces, .Groups = DI256Groups, .GroupsOurs = Ours, .AddressStorage = {}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TEE8005", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 73, .Caption = "Эл. сч. ЭЭ-8005", .Count = 26, .Timeout = 4, .Attempts = 3, .Address = 1, .BaudIndex = 4, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = EE8005Pieces, .Groups = EE8005Groups, .GroupsOurs = false, .AddressStorage = {AddressPlace::Codec, vcBcd, 0, 3, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
+    {.Name = "TSAE1", .ParentName = "TZereda44102SeriesAdapter", .Code = 0, .CodeRC = 74, .Caption = "Эл. сч. САЭ1", .Count = 13, .Timeout = 30, .Attempts = 4, .Address = 1, .BaudIndex = 5, .LineCodeA = 0, .LineCodeB = 2, .Settings = {}, .Parameters = SAE1Pieces, .Groups = SAE1Groups, .GroupsOurs = Ours, .AddressStorage = {AddressPlace::Codec, vcUnsigned, 0, 4, false}, .MaskRules = {}, .OpensConnection = false, .Archive = false, .WiderInRecords = {}, .SettingFields = {}},
 };
 // clang-format on
 

@@ -6,10 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "adapters/setting_field.h"
+
 namespace voz {
 
 class TAdaptersEprom;
-class TZereda44102SeriesAdapter;
+class TCatalogueAdapter;
 
 // One row of a member's parameter table. Ours marks rows whose layout (offset, size, codec,
 // kind, unit, scale) is this program's choice rather than taken from a device's documents.
@@ -90,12 +92,18 @@ struct TAdapterClass {
     bool Archive = false;
     // Parameters that take one byte more in stored records than their Size.
     std::span<const std::uint8_t> WiderInRecords;
+    // The settings the class keeps in its settings block besides the address; descendants
+    // keep their ancestors' unless they define fields of the same kind.
+    std::span<const TSettingField> SettingFields;
 
     // The parameter table row by row, offsets moved and ours marks applied.
     std::vector<TParameterRow> ParameterRows() const;
 
+    // The fields of that kind in effect for the class: its own, else its nearest ancestor's.
+    std::vector<TSettingField> SettingFieldsOf(TSettingKind Kind) const;
+
     // A fresh instance of the class.
-    std::unique_ptr<TZereda44102SeriesAdapter> Create(TAdaptersEprom* Owner) const;
+    std::unique_ptr<TCatalogueAdapter> Create(TAdaptersEprom* Owner) const;
 };
 
 // Every class of the catalogue, the series base first.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/table_lookup.h"
+
 namespace voz {
 
 namespace {
@@ -29,10 +31,9 @@ std::span<const TAdapterRegistryEntry> AdapterRegistry(TConcentratorModel Model)
 }
 
 const TAdapterClass* FindAdapterClass(TConcentratorModel Model, int Code) {
-    for (const TAdapterRegistryEntry& e : AdapterRegistry(Model)) {
-        if (e.Code == Code) return e.Class;
-    }
-    return nullptr;
+    const TAdapterRegistryEntry* entry =
+        FindEntry(AdapterRegistry(Model), Code, &TAdapterRegistryEntry::Code);
+    return entry == nullptr ? nullptr : entry->Class;
 }
 
 int AdapterRegistryCount(TConcentratorModel Model) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "adapters/hex_text.h"
+#include "base/table_lookup.h"
 
 namespace voz {
 
@@ -147,6 +148,38 @@ int TCatalogueAdapter::ArchiveMode() const {
     return class_.Archive ? -1 : 0;
 }
 
+TSettingResult TCatalogueAdapter::WriteSetting(TSettingKind Kind,
+                                               const std::vector<std::string>& Texts) {
+    const std::vector<TSettingField> fields = class_.SettingFieldsOf(Kind);
+    const std::string name(SettingName(Kind));
+    if (fields.empty()) {
+        return {SettingStatus::NotKept, std::string(class_.Name) + " keeps no " + name, {}};
+    }
+    if (Texts.size() != fields.size()) {
+        return {SettingStatus::WrongCount,
+                std::string(class_.Name) + " takes " + std::to_string(fields.size()) + " " + name +
+                    (fields.size() == 1 ? "" : "s") + ", not " + std::to_string(Texts.size()),
+                {}};
+    }
+    // Every field is checked before any is written, so a refusal leaves the settings as
+    // they were.
+    std::vector<std::string> digits;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string label =
+            fields.size() == 1 ? "the " + name : name + " " + std::to_string(i + 1);
+        TSettingResult field = EncodeSettingField(fields[i], Texts[i], label);
+        if (!field.ok()) return field;
+        digits.push_back(std::move(field.Data));
+    }
+    Settings = PadDigits(Settings, static_cast<int>(SettingsLength / 2), true);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::size_t at = 2 * std::size_t{fields[i].Offset};
+        if (at + digits[i].size() <= Settings.size())
+            Settings.replace(at, digits[i].size(), digits[i]);
+    }
+    return {SettingStatus::Ok, {}, Settings};
+}
+
 std::vector<TParameterRow> TAdapterClass::ParameterRows() const {
     std::vector<TParameterRow> rows;
     for (const TParameterPiece& piece : Parameters) {
@@ -159,15 +192,25 @@ std::vector<TParameterRow> TAdapterClass::ParameterRows() const {
     return rows;
 }
 
-std::unique_ptr<TZereda44102SeriesAdapter> TAdapterClass::Create(TAdaptersEprom* Owner) const {
+std::vector<TSettingField> TAdapterClass::SettingFieldsOf(TSettingKind Kind) const {
+    std::vector<TSettingField> fields;
+    // The bound keeps a parent cycle in the data from hanging the walk.
+    std::size_t steps = AdapterClasses().size();
+    for (const TAdapterClass* c = this; c && fields.empty() && steps-- > 0;
+         c = FindAdapterClassByName(c->ParentName)) {
+        for (const TSettingField& f : c->SettingFields) {
+            if (f.Kind == Kind) fields.push_back(f);
+        }
+    }
+    return fields;
+}
+
+std::unique_ptr<TCatalogueAdapter> TAdapterClass::Create(TAdaptersEprom* Owner) const {
     return std::make_unique<TCatalogueAdapter>(*this, Owner);
 }
 
 const TAdapterClass* FindAdapterClassByName(std::string_view Name) {
-    for (const TAdapterClass& c : AdapterClasses()) {
-        if (c.Name == Name) return &c;
-    }
-    return nullptr;
+    return FindEntry(AdapterClasses(), Name, &TAdapterClass::Name);
 }
 
 }  // namespace voz

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "adapters/adapter_class.h"
 #include "adapters/series_adapter.h"
 
@@ -19,6 +22,12 @@ class TCatalogueAdapter : public TZereda44102SeriesAdapter {
     std::string GetRequestMask(std::uint64_t Mask) const override;
     int GetAnswerTime(std::int32_t MaskLow, std::int32_t MaskHigh) const override;
     int ArchiveMode() const override;
+
+    // Writes a setting the class keeps in its settings block (a password, access level,
+    // flag, text or the timer's values) from the user's texts, one per field. An input a
+    // field cannot hold, or a setting the class does not keep, is refused and changes
+    // nothing; the result's data is the settings text after the write.
+    TSettingResult WriteSetting(TSettingKind Kind, const std::vector<std::string>& Texts);
 
   protected:
     int RecordFieldSize(int Index) const override;

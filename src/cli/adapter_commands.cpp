@@ -144,6 +144,8 @@ void addAdapterCommands(CLI::App& app) {
         std::string mask;
         int timeout = -1;
         int attempts = -1;
+        // The settings to write, one list of texts (one per field) for each kind given.
+        std::map<TSettingKind, std::vector<std::string>> settings;
     };
     auto opts = std::make_shared<Options>();
     const auto modelOf = [opts] { return Models.at(opts->model); };
@@ -192,6 +194,44 @@ void addAdapterCommands(CLI::App& app) {
         std::cout << adapter->GetAnswerTime(static_cast<std::int32_t>(mask & 0xFFFFFFFF),
                                             static_cast<std::int32_t>(mask >> 32))
                   << '\n';
+    });
+
+    auto* settingsCmd = adapters->add_subcommand(
+        "settings", "The settings text of a fresh instance after writing its own settings");
+    settingsCmd->add_option("CLASS", opts->adapter, "class name or registry code")->required();
+    struct SettingOption {
+        const char* name;
+        TSettingKind kind;
+        const char* help;
+    };
+    for (const SettingOption& o : {
+             SettingOption{"--password", TSettingKind::Password,
+                           "ASCII characters, or 12 hex digits for a Mercury 230"},
+             SettingOption{"--access-level", TSettingKind::AccessLevel, "0..255"},
+             SettingOption{"--flag", TSettingKind::Flag, "0 or 1"},
+             SettingOption{"--text", TSettingKind::Text, "ASCII characters"},
+         }) {
+        settingsCmd->add_option_function<std::string>(
+            o.name,
+            [opts, kind = o.kind](const std::string& text) { opts->settings[kind] = {text}; },
+            o.help);
+    }
+    settingsCmd
+        ->add_option_function<std::vector<std::string>>(
+            "--values",
+            [opts](const std::vector<std::string>& texts) {
+                opts->settings[TSettingKind::Value] = texts;
+            },
+            "the values, comma separated")
+        ->delimiter(',');
+    addModel(settingsCmd);
+    settingsCmd->callback([opts, modelOf] {
+        const auto adapter = resolveClass(opts->adapter, modelOf()).Create(nullptr);
+        for (const auto& [kind, texts] : opts->settings) {
+            const TSettingResult result = adapter->WriteSetting(kind, texts);
+            if (!result.ok()) fail(result.Text, ExitBadInput);
+        }
+        std::cout << adapter->Settings << '\n';
     });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/checksums.h"
+#include "base/table_lookup.h"
 
 namespace voz::zereda {
 namespace {
@@ -334,8 +335,8 @@ std::uint8_t KeyByte(std::uint16_t serialNumber) {
 }
 
 std::uint8_t TransitSpeedCode(std::uint32_t speed) {
-    const auto it = std::find(TransitSpeeds.begin(), TransitSpeeds.end(), speed);
-    return it == TransitSpeeds.end() ? 0 : static_cast<std::uint8_t>(it - TransitSpeeds.begin());
+    const std::uint32_t* entry = FindEntry(TransitSpeeds, speed);
+    return entry == nullptr ? 0 : static_cast<std::uint8_t>(entry - TransitSpeeds.data());
 }
 
 Bytes TransitParameters(const TransitRequest& r) {

@@ -177,4 +177,37 @@ TEST(AdaptersCli, RequestMasksAndAnswerTimes) {
     }
 }
 
+TEST(AdaptersCli, SettingsWritesAMembersOwnSettings) {
+    expectOutputs({
+        {{"adapters", "settings", "TMercury230"}, "000000000305070204060000000000000000000000"},
+        {{"adapters", "settings", "TSET2Adapter", "--password", "123456", "--flag", "1"},
+         "010000003132333435360000000000000000000000"},
+        {{"adapters", "settings", "14", "--password", "abc"},
+         "000000000000000061626300000000000000000000"},
+        {{"adapters", "settings", "TPSC3_4Adapter", "--text", "31415"},
+         "000000333134313500000000000000000000000000"},
+        {{"adapters", "settings", "24", "--access-level", "2", "--password", "010203040506"},
+         "000000000201020304050600000000000000000000"},
+        {{"adapters", "settings", "TPLCTimerAdapter", "--values", "305419896,4660"},
+         "000078563412341200000000000000000000000000"},
+    });
+    struct Refusal {
+        std::vector<std::string> args;
+        const char* reason;
+    };
+    for (const Refusal& r : {
+             Refusal{{"adapters", "settings", "TSETAdapter", "--password", "1234567"},
+                     "the password takes exactly 6 characters, not 7"},
+             Refusal{{"adapters", "settings", "TSETAdapter", "--flag", "1"},
+                     "TSETAdapter keeps no flag"},
+             Refusal{{"adapters", "settings", "TPLCTimerAdapter", "--values", "1"},
+                     "TPLCTimerAdapter takes 2 values, not 1"},
+         }) {
+        const VozctlResult result = runVozctl(r.args);
+        EXPECT_EQ(result.exitCode, 2) << r.reason;
+        EXPECT_NE(result.err.find(r.reason), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+}
+
 }  // namespace

@@ -1,12 +1,16 @@
 // Any concentrator answer or stored record handed to any catalogue adapter: parsing never
-// crashes, a block has one value per parameter, and the masks and times stay in range.
+// crashes, a block has one value per parameter, and the masks and times stay in range. The
+// same bytes as the texts of a setting write: a refusal changes nothing, and no write touches
+// the request mask or the length of the settings.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "adapters/adapter_class.h"
-#include "adapters/series_adapter.h"
+#include "adapters/catalogue_adapter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 9) return 0;
@@ -34,6 +38,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     adapter->StoreRequestMask();
     if (adapter->Settings.size() != voz::TZereda44102SeriesAdapter::SettingsLength) std::abort();
+
+    std::vector<std::string> texts;
+    for (std::size_t from = 0, comma = 0; comma != std::string_view::npos && texts.size() < 3;
+         from = comma + 1) {
+        comma = text.find(',', from);
+        texts.emplace_back(
+            text.substr(from, comma == std::string_view::npos ? comma : comma - from));
+    }
+    const std::string before = adapter->Settings;
+    const auto kind = static_cast<voz::TSettingKind>(data[1] % 5);
+    if (adapter->WriteSetting(kind, texts).ok()) {
+        if (adapter->Settings.size() != before.size() ||
+            adapter->Settings.substr(32) != before.substr(32))
+            std::abort();
+    } else if (adapter->Settings != before) {
+        std::abort();
+    }
     adapter->Settings.replace(0, std::min<std::size_t>(text.size(), 42), text.substr(0, 42));
     adapter->SetAddress(adapter->GetAddress());
     return 0;

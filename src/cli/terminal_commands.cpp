@@ -153,8 +153,6 @@ void monitor(const std::string& portName, std::optional<int> baud, const std::st
     std::size_t total = 0;
     {
         OpenPort port(portName, baud);
-        std::cerr << "monitoring " << portName << " at " << port.port().Settings().BaudRate()
-                  << " bit/s; Ctrl+C ends\n";
         port.listen([&](const Bytes& data) {
             const auto at = std::chrono::system_clock::now();
             loop.post([&, data, at] {
@@ -168,6 +166,9 @@ void monitor(const std::string& portName, std::optional<int> baud, const std::st
                 }
             });
         });
+        // Only now: what arrives before the listener is attached would be lost to the user.
+        std::cerr << "monitoring " << portName << " at " << port.port().Settings().BaudRate()
+                  << " bit/s; Ctrl+C ends\n";
         loop.run();
     }
     loop.processPendingEvents();  // chunks that came before the port closed

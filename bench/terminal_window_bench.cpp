@@ -18,6 +18,7 @@
 #include "gui/hex_view.h"
 #include "gui/qt_event_loop.h"
 #include "gui/term_window.h"
+#include "paced_stream.h"
 #include "port/port.h"
 #include "support/pty_pair.h"
 #include "terminal/traffic_view.h"
@@ -34,19 +35,9 @@ std::string scratchIni() {
     return (std::filesystem::temp_directory_path() / "voz-bench.settings2").string();
 }
 
-// The far side: 115200 bit/s is 11520 bytes a second, written in 64-byte slices on time.
+// The far side: 115200 bit/s is 11520 bytes a second.
 void stream(int fd, int durationMs, std::atomic<double>& writerCpu) {
-    const auto start = std::chrono::steady_clock::now();
-    const auto end = start + std::chrono::milliseconds(durationMs);
-    char slice[64];
-    for (int i = 0; i < 64; ++i) slice[i] = static_cast<char>(i * 7);
-    std::size_t sent = 0;
-    while (std::chrono::steady_clock::now() < end) {
-        const double due = static_cast<double>(sent) / 11520.0;
-        const auto at = start + std::chrono::microseconds(static_cast<long long>(due * 1e6));
-        std::this_thread::sleep_until(at);
-        if (write(fd, slice, sizeof slice) > 0) sent += sizeof slice;
-    }
+    voz::bench::StreamPaced(fd, 11520.0, std::chrono::milliseconds(durationMs));
     writerCpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
 }
 

@@ -24,6 +24,7 @@ DumpWindow::DumpWindow(EventLoop& loop, UiServices& ui, std::string settingsPath
       store_(std::move(settingsPath)),
       form_(loop, ui),
       hexView_(new HexView(form_.DumpView, 5, this)) {
+    setAttribute(Qt::WA_QuitOnClose, false);  // the program ends with its main window
     setObjectName("DumpForm");
     setWindowTitle(QString::fromStdString(std::string(TDumpForm::Caption)));
     setMinimumSize(640, 200);

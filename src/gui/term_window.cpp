@@ -47,6 +47,7 @@ TermWindow::TermWindow(EventLoop& loop, UiServices& ui, TNetNumForm& netNum,
       store_(std::move(settingsPath)),
       form_(std::make_unique<TTermForm>(loop, ui, netNum)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);  // the program ends with its main window
     setObjectName("TermForm");
     setWindowTitle(QString::fromStdString(std::string(TTermForm::Caption)));
     setMinimumSize(629, 200);

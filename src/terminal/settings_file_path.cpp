@@ -11,6 +11,10 @@ std::filesystem::path SettingsFilePath(const std::filesystem::path& program,
     beside.replace_extension(extension);
     const std::filesystem::path folder = program.has_parent_path() ? program.parent_path() : ".";
     if (access(folder.c_str(), W_OK) == 0) return beside;
+    // A fresh account has no configuration folder for the program yet; without one every
+    // save of the window's settings would fail.
+    std::error_code ignored;
+    std::filesystem::create_directories(userConfigFolder, ignored);
     return userConfigFolder / beside.filename();
 }
 

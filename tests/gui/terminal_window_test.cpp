@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <filesystem>
@@ -132,6 +134,22 @@ TEST_F(TerminalWindowTest, TheTransitPanelIsDisabledWhenTheWindowOpens) {
     EXPECT_FALSE(panel->isEnabled());
     term->findChild<QCheckBox*>("TransitCheckBox")->click();
     EXPECT_TRUE(panel->isEnabled());
+}
+
+TEST_F(TerminalWindowTest, ExitEndsTheProgramWhileTheTerminalAndMemoryWindowsAreOpen) {
+    window->show();
+    ASSERT_NE(openTerminal(), nullptr);
+    window->findChild<QAction*>("Memory1")->trigger();
+    QTimer exit;
+    exit.setSingleShot(true);
+    QObject::connect(&exit, &QTimer::timeout,
+                     [&] { window->findChild<QAction*>("N2")->trigger(); });
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    exit.start(0);
+    stillRunning.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
 TEST_F(TerminalWindowTest, TheMemoryItemShowsTheHiddenMemoryWindow) {

@@ -81,6 +81,23 @@ TEST(SettingsFilePath, BesideTheProgramOrInTheUserFolder) {
     }
 }
 
+TEST(SettingsFilePath, AnInstalledProgramCreatesTheMissingUserFolder) {
+    // Even root may not write to these; which one is read-only depends on the machine.
+    const char* installed = nullptr;
+    for (const char* folder : {"/proc", "/proc/sys"}) {
+        if (access(folder, W_OK) != 0) {
+            installed = folder;
+            break;
+        }
+    }
+    if (!installed) GTEST_SKIP() << "no read-only folder on this machine";
+    TempFolder home;
+    const fs::path userFolder = home.path() / ".config" / "vozconf";
+    EXPECT_EQ(SettingsFilePath(fs::path(installed) / "vozconf", ".settings3", userFolder),
+              userFolder / "vozconf.settings3");
+    EXPECT_TRUE(fs::is_directory(userFolder));
+}
+
 class DumpFormTest : public ::testing::Test {
   protected:
     VirtualEventLoop loop;

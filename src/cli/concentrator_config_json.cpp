@@ -217,6 +217,8 @@ ConfigJsonField adaptersField(TConcentratorModel registry) {
             }};
 }
 
+// A model joins the JSON form with one entry here naming its configuration class and the
+// function, in a file of its own, that lists its fields.
 const std::array Models{
     ConfigJsonModel{zereda::Model::Zereda44102, "4410.2", TConcentratorModel::Zereda44102,
                     [] { return std::make_unique<TZereda44102Eprom>(); },

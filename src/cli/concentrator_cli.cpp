@@ -68,7 +68,7 @@ void addConnectionOptions(CLI::App& cmd, ConnectionOptions& o) {
 ConcentratorSession::ConcentratorSession(const ConnectionOptions& o) {
     port_.Settings().setPortName(o.port);
     port_.Settings().setBaudRate(o.baud);
-    if (!port_.Open()) fail(o.port + ": cannot open the port");
+    if (!port_.Open()) fail(o.port + ": cannot open the port: " + port_.LastError().text);
     device_ = CreateZereda(o.model, loop_);
     device_->DeviceId = static_cast<std::uint8_t>(o.id);
     device_->SenderId = static_cast<std::uint8_t>(o.sender);

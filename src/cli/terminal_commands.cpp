@@ -95,7 +95,7 @@ class OpenPort {
     OpenPort(const std::string& name, std::optional<int> baud) {
         port_.Settings().setPortName(name);
         if (baud) port_.Settings().setBaudRate(*baud);
-        if (!port_.Open()) fail(name + ": cannot open the port", Failed);
+        if (!port_.Open()) fail(name + ": cannot open the port: " + port_.LastError().text, Failed);
     }
     ~OpenPort() {
         link_.setPort(nullptr);

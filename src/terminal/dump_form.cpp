@@ -100,8 +100,17 @@ void TDumpForm::read(const DumpRequest& request) {
                              " байт");
     device_.setPort(port_);
     std::string hex;
-    device_.ReadBlocks(request.Address, request.Count, hex,
-                       static_cast<std::uint8_t>(request.Memory));
+    if (request.UsedConfiguration) {
+        // The device knows how much of its memory the configuration uses; what it read is
+        // shown even when it does not parse.
+        device_.KeepImageCopy = true;
+        device_.ImageCopy.clear();
+        device_.ReadConfiguration();
+        hex = device_.ImageCopy;
+    } else {
+        device_.ReadBlocks(request.Address, request.Count, hex,
+                           static_cast<std::uint8_t>(request.Memory));
+    }
     device_.setPort(nullptr);
     device_.OnDetailedInfo = nullptr;
     showReading(false);
@@ -109,10 +118,10 @@ void TDumpForm::read(const DumpRequest& request) {
     const Bytes data = fromHex(hex).value_or(Bytes{});
     DumpView.Assign(data);
     const TResultCode result = device_.Result();
-    StatusLine.setSimpleText(result.ok() ? "Прочитано " + hexNumber(request.Count) + " байт"
-                                         : result.Text + "; прочитано " +
-                                               hexNumber(static_cast<std::uint32_t>(data.size())) +
-                                               " байт");
+    StatusLine.setSimpleText(
+        result.ok() ? "Прочитано " + hexNumber(static_cast<std::uint32_t>(data.size())) + " байт"
+                    : result.Text + "; прочитано " +
+                          hexNumber(static_cast<std::uint32_t>(data.size())) + " байт");
 }
 
 void TDumpForm::showReading(bool reading) {

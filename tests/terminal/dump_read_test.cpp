@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ enum Item {
     PureFram,
     PureDataFlash
 };
+
+std::string hexText(std::size_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%zX", value);
+    return text;
+}
 
 Bytes pattern(std::size_t size, int seed) {
     Bytes b(size, '\0');
@@ -80,11 +87,16 @@ TEST_F(DumpReadTest, ReadsTheChosenMemoryWithProgress) {
     }
 }
 
-TEST_F(DumpReadTest, TheWholeConfigurationIsTheNonVolatileMemory) {
+TEST_F(DumpReadTest, TheUsedConfigurationIsShownEvenWhenItDoesNotParse) {
     form.CB_MemType.setItemIndex(UsedConfiguration);
     form.ReadButton.click();
-    EXPECT_EQ(form.DumpView.Data(), port.behaviour.config().eprom);
-    EXPECT_EQ(form.StatusLine.SimpleText(), "Прочитано 0x4800 байт");
+    const Bytes& got = form.DumpView.Data();
+    ASSERT_GT(got.size(), 0u);
+    EXPECT_TRUE(got == port.behaviour.config().eprom.substr(0, got.size()));
+    // The patterned memory holds no valid configuration: the reason comes first.
+    const std::string& status = form.StatusLine.SimpleText();
+    EXPECT_TRUE(status.ends_with("; прочитано 0x" + hexText(got.size()) + " байт")) << status;
+    expectIdle();
 }
 
 TEST_F(DumpReadTest, AreasWithoutARequestSendNothing) {

@@ -8,6 +8,7 @@
 #include "base/code_page_1251.h"
 #include "base/realtime_event_loop.h"
 #include "cli/commands.h"
+#include "cli/fault_options.h"
 #include "cli/stop_signal.h"
 #include "devices/psc3_4.h"
 #include "devices/set4tm.h"
@@ -152,21 +153,13 @@ struct SimMeterOptions {
 };
 
 void addSimLineOptions(CLI::App& cmd, SimMeterOptions& o) {
-    cmd.add_option("--drop-every", o.faults.drop.every, "drop every Nth answer");
-    cmd.add_option("--drop-probability", o.faults.drop.probability, "drop answers at random")
-        ->check(CLI::Range(0.0, 1.0));
-    cmd.add_option("--corrupt-every", o.faults.corrupt.every,
-                   "send every Nth answer with a wrong check");
-    cmd.add_option("--corrupt-probability", o.faults.corrupt.probability,
-                   "corrupt answers at random")
-        ->check(CLI::Range(0.0, 1.0));
-    cmd.add_option("--delay-ms", o.line.answerDelayMs, "answer delay in ms");
+    AddFaultOptions(cmd, o.faults);
     cmd.add_option("--noise", o.line.noiseBytes, "garbage bytes before every answer");
-    cmd.add_option("--seed", o.faults.seed, "seed of the random faults")->capture_default_str();
     cmd.add_flag("--log", o.log, "log requests and answers on stderr");
 }
 
-void serveMeter(std::unique_ptr<sim::MeterBehaviour> meter, const SimMeterOptions& o) {
+void serveMeter(std::unique_ptr<sim::MeterBehaviour> meter, SimMeterOptions o) {
+    ApplyBareDelay(o.faults);
     BlockStopSignals();
     std::optional<sim::SimulatedMeter> device;
     try {

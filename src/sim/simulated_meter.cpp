@@ -16,8 +16,8 @@ class SimulatedMeter::Worker {
             auto frame = meter_->answer(*request);
             if (!frame) continue;
             auto out = ScheduleAnswer(
-                faults_, *frame, [this](Bytes f) { return meter_->corrupt(std::move(f)); },
-                now + std::chrono::milliseconds(line_.answerDelayMs), toHex(*frame, " "), log_);
+                faults_, *frame, [this](Bytes f) { return meter_->corrupt(std::move(f)); }, now,
+                toHex(*frame, " "), log_);
             if (!out) continue;
             out->bytes = LineNoise(line_.noiseBytes) + out->bytes;
             outputs.push_back(std::move(*out));

@@ -12,8 +12,6 @@ namespace voz::sim {
 struct MeterLineOptions {
     // Garbage bytes sent before every answer.
     std::uint32_t noiseBytes = 0;
-    // Time from a request to its answer.
-    std::uint32_t answerDelayMs = 0;
 };
 
 // A meter on the far side of a new pseudo-terminal. `log` gets one line per request and

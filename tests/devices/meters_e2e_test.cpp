@@ -61,7 +61,7 @@ template <class D>
 class MeterLine {
   public:
     MeterLine(std::unique_ptr<sim::MeterBehaviour> meter, const LineCase& line)
-        : simulated(std::move(meter), {line.noise, 0}, line.faults) {
+        : simulated(std::move(meter), {line.noise}, line.faults) {
         port.Settings().setPortName(simulated.slavePath());
         port.Settings().setBaudRate(9600);
         EXPECT_TRUE(port.Open());

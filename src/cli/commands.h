@@ -17,5 +17,6 @@ void addModemCommands(CLI::App& app);
 void addConcentratorCommands(CLI::App& app);
 void addTerminalCommands(CLI::App& app);
 void addAdapterCommands(CLI::App& app);
+void addMeterCommands(CLI::App& app);
 
 }  // namespace voz::cli

@@ -13,6 +13,7 @@
 #include "cli/commands.h"
 #include "cli/concentrator_cli.h"
 #include "cli/stop_signal.h"
+#include "cli/transit_meters.h"
 #include "config/fe_stream.h"
 #include "devices/configuration_file.h"
 #include "devices/zereda.h"
@@ -229,9 +230,6 @@ struct TransitOptions {
     bool json = false;
 };
 
-const std::map<std::string, std::uint8_t> TransitChannels{
-    {"0", 0}, {"1", 1}, {"2", 2}, {"main", 7}, {"aux", 6}};
-
 std::uint8_t indexIn(const auto& names, const std::string& value, const char* what) {
     for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i] == value) return static_cast<std::uint8_t>(i);
@@ -277,7 +275,7 @@ void addTransit(CLI::App& conc) {
         const auto format = indexIn(zereda::TransitFormats, o->format, "--format");
         ConcentratorSession s(o->connection);
         const TTransitCmdResult r = s.rc().TransitCmd(
-            TransitChannels.at(o->channel), o->outSpeed, o->inSpeed, iface, format, o->waitMs,
+            TransitChannelCodes().at(o->channel), o->outSpeed, o->inSpeed, iface, format, o->waitMs,
             byteAt(marker, 0), static_cast<std::uint8_t>(o->length), frame);
         if (o->json)
             std::cout << Json{{"result", r.ResultCode.Code},
@@ -304,6 +302,7 @@ struct SimOptions {
     std::string selfTest;
     std::optional<unsigned> status;
     std::optional<unsigned> serial;
+    std::vector<std::string> meters;
     bool log = false;
 };
 
@@ -342,6 +341,10 @@ void serveConcentrator(SimOptions o) {
         o.config.selfTest = *flags;
     }
     if (o.status) o.config.forcedStatus = static_cast<std::uint8_t>(*o.status);
+    std::string error;
+    auto meters = ParseTransitMeters(o.meters, error);
+    if (!meters) fail(error, ExitBadInput);
+    o.config.meters = std::move(*meters);
 
     BlockStopSignals();
 
@@ -403,6 +406,10 @@ void addSimConcentrator(CLI::App& app) {
     c->add_option("--noise", o->line.noiseBytes, "garbage bytes before every answer");
     c->add_option("--delay-ms", o->line.answerDelayMs, "answer delay in ms");
     c->add_option("--seed", o->faults.seed, "seed of the random faults")->capture_default_str();
+    c->add_option("--meter", o->meters,
+                  "[CHANNEL=]KIND: the meter behind a transit channel (0, 1, 2, main, aux; "
+                  "all without one): echo (default), set4tm (address 1, password 000000) or "
+                  "psc (net 332, password 31415); repeatable");
     c->add_flag("--log", o->log, "log requests and answers on stderr");
     c->callback([o] { serveConcentrator(*o); });
 }

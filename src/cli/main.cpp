@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     voz::cli::addConcentratorCommands(app);
     voz::cli::addTerminalCommands(app);
     voz::cli::addAdapterCommands(app);
+    voz::cli::addMeterCommands(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "base/bytes.h"
 #include "cli/commands.h"
+#include "cli/fault_options.h"
 #include "cli/stop_signal.h"
 #include "config/fe_stream.h"
 #include "sim/simulated_modem.h"
@@ -97,8 +98,7 @@ void logEvent(const sim::SimEvent& e) {
 }
 
 void serve(ModemOptions o) {
-    if (o.faults.delayMs != 0 && o.faults.delay.every == 0 && o.faults.delay.probability == 0)
-        o.faults.delay.every = 1;  // a bare delay applies to every answer
+    ApplyBareDelay(o.faults);
 
     BlockStopSignals();
 
@@ -136,21 +136,7 @@ void addSimCommands(CLI::App& app) {
         ->capture_default_str()
         ->check(CLI::Range(0u, 255u));
     m->add_flag("--pace", o->pace, "send answers at the line speed, 10 bits a byte");
-    m->add_option("--drop-every", o->faults.drop.every, "drop every Nth answer");
-    m->add_option("--drop-probability", o->faults.drop.probability, "drop answers at random")
-        ->check(CLI::Range(0.0, 1.0));
-    m->add_option("--corrupt-every", o->faults.corrupt.every,
-                  "send every Nth answer with a wrong checksum");
-    m->add_option("--corrupt-probability", o->faults.corrupt.probability,
-                  "corrupt answers at random")
-        ->check(CLI::Range(0.0, 1.0));
-    m->add_option("--delay-ms", o->faults.delayMs,
-                  "hold answers back this long (every answer unless --delay-every or "
-                  "--delay-probability narrows it)");
-    m->add_option("--delay-every", o->faults.delay.every, "delay every Nth answer");
-    m->add_option("--delay-probability", o->faults.delay.probability, "delay answers at random")
-        ->check(CLI::Range(0.0, 1.0));
-    m->add_option("--seed", o->faults.seed, "seed of the random faults")->capture_default_str();
+    AddFaultOptions(*m, o->faults);
     m->add_option("--refuse", o->refuse, "refuse every request with this result code")
         ->check(CLI::Range(1u, 6u));
     m->add_option("--neighbours", o->neighbours,

@@ -32,6 +32,8 @@ namespace {
 constexpr int Failed = 1;
 constexpr int BadInput = 2;
 constexpr int OffsetDigits = 8;
+// The usual speed of meters and concentrators.
+constexpr int DefaultSendBaud = 9600;
 
 [[noreturn]] void fail(const std::string& reason, int exitCode) {
     std::cerr << reason << '\n';
@@ -246,7 +248,7 @@ void addTerminalCommands(CLI::App& app) {
 
     auto* snd = app.add_subcommand("send", "Send a frame as the terminal does, print the answer");
     snd->add_option("-p,--port", o->port, "Serial port (a device name or a path)")->required();
-    snd->add_option("-b,--baud", o->baud, "line speed in bit/s");
+    snd->add_option("-b,--baud", o->baud, "line speed in bit/s (default 9600)");
     auto* text = snd->add_option("--text", o->sendText, "text to send; CR LF is added");
     auto* hex = snd->add_option("--hex", o->sendHex, "bytes as hex digit pairs, no separators");
     text->excludes(hex);
@@ -254,7 +256,8 @@ void addTerminalCommands(CLI::App& app) {
     snd->add_flag("--raw", o->raw, "write the received bytes themselves");
     snd->callback([o] {
         if (!o->sendText && !o->sendHex) fail("give --text or --hex", BadInput);
-        send(o->port, o->baud, o->sendText, o->sendHex, o->waitMs, o->raw);
+        send(o->port, o->baud.value_or(DefaultSendBaud), o->sendText, o->sendHex, o->waitMs,
+             o->raw);
     });
 }
 

@@ -182,12 +182,23 @@ Bytes ConcentratorBehaviour::transit(const Bytes& params) {
         default:
             return status(StatusBadParameters);
     }
-    // The meter behind every channel echoes the frame it gets.
-    const Bytes meterAnswer = fields->data;
+    EchoMeter echo;
+    const auto found = config_.meters.find(fields->channel);
+    MeterBehaviour& meter = found != config_.meters.end() ? *found->second : echo;
+    Bytes line = fields->data;
+    std::optional<Bytes> meterAnswer;
+    if (auto request = meter.takeRequest(line)) meterAnswer = meter.answer(*request);
     Bytes data;
+    if (!meterAnswer) {
+        data += static_cast<char>(TransitNoMeterAnswer);
+        data += '\0';
+        return status(StatusOk, data);
+    }
+    // The length travels in one byte.
+    meterAnswer->resize(std::min<std::size_t>(meterAnswer->size(), 255));
     data += '\0';
-    data += static_cast<char>(meterAnswer.size());
-    return status(StatusOk, data + meterAnswer);
+    data += static_cast<char>(meterAnswer->size());
+    return status(StatusOk, data + *meterAnswer);
 }
 
 }  // namespace voz::sim

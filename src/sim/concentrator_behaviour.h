@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "base/bytes.h"
 #include "devices/date_time.h"
 #include "devices/zereda_requests.h"
+#include "sim/meter_behaviour.h"
 
 namespace voz::sim {
 
@@ -30,7 +33,12 @@ struct ConcentratorConfig {
     std::uint16_t recordCount = 4096;
     // Answer every command with this status and no data.
     std::optional<std::uint8_t> forcedStatus;
+    // The meter behind each transit channel (by channel code); the others echo every frame.
+    std::map<std::uint8_t, std::shared_ptr<MeterBehaviour>> meters;
 };
+
+// The transit status byte when the meter behind the channel did not answer.
+inline constexpr std::uint8_t TransitNoMeterAnswer = 0x01;
 
 // The concentrator's side of the protocol: request bodies in, answer bodies out. It keeps the
 // memories, the clock offset and the password state; the line, faults and timing are the

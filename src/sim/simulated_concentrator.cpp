@@ -1,25 +1,15 @@
 #include "sim/simulated_concentrator.h"
 
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <chrono>
-#include <map>
 #include <memory>
-#include <system_error>
 
 #include "config/fe_stream.h"
-#include "sim/pseudo_terminal.h"
 
 namespace voz::sim {
 
 namespace {
-
-using SteadyClock = std::chrono::steady_clock;
 
 // Longest request worth waiting for; anything longer without an end is noise.
 constexpr std::size_t MaxRequest = 4096;
@@ -28,14 +18,6 @@ std::int64_t wallClockMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
-}
-
-Bytes noise(std::uint32_t count) {
-    // Frame starts that lead nowhere, so that receivers must resynchronise.
-    static const char pattern[] = {'/', '0', 0x1B, 0x01, 0x7F, '!'};
-    Bytes out;
-    for (std::uint32_t i = 0; i < count; ++i) out += pattern[i % sizeof pattern];
-    return out;
 }
 
 }  // namespace
@@ -83,38 +65,39 @@ Bytes CorruptConcentratorFrame(Bytes frame, bool escaped) {
 class SimulatedConcentrator::Worker {
   public:
     Worker(ConcentratorConfig config, ConcentratorLineOptions line, FaultOptions faults,
-           std::function<void(const std::string&)> log, int masterFd, int wakeFd)
+           LineLog log)
         : behaviour_(std::move(config), [this](zereda::MemoryKind kind,
                                                const Bytes& contents) { dump(kind, contents); }),
           line_(std::move(line)),
           faults_(faults),
-          log_(std::move(log)),
-          masterFd_(masterFd),
-          wakeFd_(wakeFd) {}
+          log_(std::move(log)) {}
 
-    void run() {
-        for (;;) {
-            release(SteadyClock::now());
-            flushOutput();
-            pollfd fds[2] = {
-                {masterFd_, static_cast<short>(POLLIN | (output_.empty() ? 0 : POLLOUT)), 0},
-                {wakeFd_, POLLIN, 0}};
-            timespec timeout{};
-            const bool timed = !pending_.empty();
-            if (timed) {
-                const auto wait = std::max(pending_.begin()->first - SteadyClock::now(),
-                                           SteadyClock::duration::zero());
-                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
-                timeout.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
-                timeout.tv_nsec = static_cast<long>(ns % 1'000'000'000);
+    std::vector<LineServer::Output> onChunk(const Bytes& chunk, LineServer::Clock::time_point now) {
+        std::vector<LineServer::Output> outputs;
+        scanner_.put(chunk);
+        while (auto request = scanner_.next()) {
+            note("request " + toHex(request->body, " "));
+            auto body = behaviour_.answer(request->body, wallClockMs());
+            if (!body) continue;
+            const zereda::Framing& framing =
+                request->escaped ? static_cast<const zereda::Framing&>(escapedAnswers_)
+                                 : zereda::asciiFraming();
+            const Bytes frame = framing.seal(*body);
+            auto due = now + std::chrono::milliseconds(line_.answerDelayMs);
+            if (line_.paceBaud != 0) {
+                const std::size_t lineBytes = framing.seal(request->body).size() + frame.size();
+                due += std::chrono::microseconds(lineBytes * 10'000'000ull / line_.paceBaud);
             }
-            if (ppoll(fds, 2, timed ? &timeout : nullptr, nullptr) < 0) {
-                if (errno == EINTR) continue;
-                return;
-            }
-            if (fds[1].revents) return;
-            if (fds[0].revents & POLLIN) readRequests();
+            const bool escaped = request->escaped;
+            auto out = ScheduleAnswer(
+                faults_, frame,
+                [escaped](Bytes f) { return CorruptConcentratorFrame(std::move(f), escaped); }, due,
+                toHex(*body, " "), log_);
+            if (!out) continue;
+            out->bytes = LineNoise(line_.noiseBytes) + out->bytes;
+            outputs.push_back(std::move(*out));
         }
+        return outputs;
     }
 
   private:
@@ -131,95 +114,23 @@ class SimulatedConcentrator::Worker {
             note("dump failed: " + error);
     }
 
-    void readRequests() {
-        char buf[4096];
-        const ssize_t n = read(masterFd_, buf, sizeof buf);
-        if (n <= 0) return;
-        scanner_.put(Bytes(buf, static_cast<std::size_t>(n)));
-        const auto now = SteadyClock::now();
-        while (auto request = scanner_.next()) {
-            note("request " + toHex(request->body, " "));
-            auto body = behaviour_.answer(request->body, wallClockMs());
-            if (!body) continue;
-            const AnswerFate fate = faults_.next();
-            if (fate.dropped) {
-                note("dropped " + toHex(*body, " "));
-                continue;
-            }
-            const zereda::Framing& framing =
-                request->escaped ? static_cast<const zereda::Framing&>(escapedAnswers_)
-                                 : zereda::asciiFraming();
-            Bytes frame = framing.seal(*body);
-            if (fate.corrupted)
-                frame = CorruptConcentratorFrame(std::move(frame), request->escaped);
-            note((fate.corrupted ? "corrupted " : "answer ") + toHex(*body, " "));
-            auto due = now + std::chrono::milliseconds(line_.answerDelayMs + fate.extraDelayMs);
-            if (line_.paceBaud != 0) {
-                const std::size_t lineBytes = framing.seal(request->body).size() + frame.size();
-                due += std::chrono::microseconds(lineBytes * 10'000'000ull / line_.paceBaud);
-            }
-            pending_.emplace(due, noise(line_.noiseBytes) + frame);
-        }
-    }
-
-    void release(SteadyClock::time_point now) {
-        while (!pending_.empty() && pending_.begin()->first <= now) {
-            output_ += pending_.begin()->second;
-            pending_.erase(pending_.begin());
-        }
-    }
-
-    void flushOutput() {
-        while (!output_.empty()) {
-            const ssize_t n = write(masterFd_, output_.data(), output_.size());
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                if (errno != EAGAIN) output_.clear();
-                return;
-            }
-            output_.erase(0, static_cast<std::size_t>(n));
-        }
-    }
-
     ConcentratorBehaviour behaviour_;
     ConcentratorLineOptions line_;
     AnswerFaults faults_;
-    std::function<void(const std::string&)> log_;
-    int masterFd_, wakeFd_;
+    LineLog log_;
     RequestScanner scanner_;
     // Answers in escaped framing send runs of zeros compressed, as the device does.
     zereda::EscapedFraming escapedAnswers_{true};
-    std::multimap<SteadyClock::time_point, Bytes> pending_;
-    Bytes output_;
 };
 
 SimulatedConcentrator::SimulatedConcentrator(ConcentratorConfig config,
                                              ConcentratorLineOptions line, FaultOptions faults,
-                                             std::function<void(const std::string&)> log) {
-    std::unique_ptr<Worker> worker;
-    try {
-        const PseudoTerminal pty = OpenPseudoTerminal();
-        masterFd_ = pty.masterFd;
-        slaveFd_ = pty.slaveFd;
-        slavePath_ = pty.slavePath;
-        wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-        if (wakeFd_ < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
-        worker = std::make_unique<Worker>(std::move(config), std::move(line), faults,
-                                          std::move(log), masterFd_, wakeFd_);
-    } catch (...) {
-        for (int fd : {wakeFd_, slaveFd_, masterFd_})
-            if (fd >= 0) close(fd);
-        throw;
-    }
-    thread_ = std::jthread([worker = std::move(worker)] { worker->run(); });
-}
+                                             std::function<void(const std::string&)> log)
+    : worker_(std::make_unique<Worker>(std::move(config), std::move(line), faults, std::move(log))),
+      server_([worker = worker_.get()](const Bytes& chunk, LineServer::Clock::time_point now) {
+          return worker->onChunk(chunk, now);
+      }) {}
 
-SimulatedConcentrator::~SimulatedConcentrator() {
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t n = write(wakeFd_, &one, sizeof one);
-    thread_.join();
-    for (int fd : {wakeFd_, slaveFd_, masterFd_})
-        if (fd >= 0) close(fd);
-}
+SimulatedConcentrator::~SimulatedConcentrator() = default;
 
 }  // namespace voz::sim

@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
-#include <thread>
 
 #include "base/bytes.h"
 #include "sim/answer_faults.h"
 #include "sim/concentrator_behaviour.h"
+#include "sim/line_server.h"
 
 namespace voz::sim {
 
@@ -51,16 +52,14 @@ class SimulatedConcentrator {
     SimulatedConcentrator(const SimulatedConcentrator&) = delete;
     SimulatedConcentrator& operator=(const SimulatedConcentrator&) = delete;
 
-    const std::string& slavePath() const { return slavePath_; }
+    const std::string& slavePath() const { return server_.slavePath(); }
 
   private:
     class Worker;
 
-    std::string slavePath_;
-    int masterFd_ = -1;
-    int slaveFd_ = -1;
-    int wakeFd_ = -1;
-    std::jthread thread_;
+    std::unique_ptr<Worker> worker_;
+    // Stopped first: the worker outlives every call of the server's thread.
+    LineServer server_;
 };
 
 // A frame that no receiver accepts: its check no longer fits.

@@ -1,8 +1,8 @@
 #include "terminal/test_frames.h"
 
-#include <cstdio>
-
 #include "base/checksums.h"
+#include "devices/psc_requests.h"
+#include "devices/set4tm_requests.h"
 
 namespace voz {
 
@@ -10,7 +10,6 @@ namespace {
 
 // The escape byte of the concentrator's byte frames; a 0x1B inside a frame is doubled.
 constexpr char Escape = 0x1B;
-constexpr std::string_view PscDefaultPassword = "31415";
 
 Bytes bytesOf(std::initializer_list<unsigned> values) {
     Bytes out;
@@ -44,14 +43,6 @@ TestFrameText zereda(std::uint32_t n, SendFormat current) {
     return hexFrame(frame);
 }
 
-TestFrameText psc(std::uint32_t n) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%.3u", n);
-    Bytes frame = "#" + std::string(number) + std::string(PscDefaultPassword) + "R";
-    frame += PscSum(frame) + "\r";
-    return hexFrame(frame);
-}
-
 }  // namespace
 
 const TestFrameInfo& InfoOf(TestFrame frame) {
@@ -79,19 +70,18 @@ TestFrameText BuildTestFrame(TestFrame frame, std::uint32_t n, SendFormat curren
             appendCrc(bytes);
             return hexFrame(bytes);
         }
-        case TestFrame::Mercury230:
-        case TestFrame::Set4tmCrc: {
+        case TestFrame::Mercury230: {
             Bytes bytes = bytesOf({n, 0x00});
             appendCrc(bytes);
             return hexFrame(bytes);
         }
         case TestFrame::Psc:
-            return psc(n);
-        case TestFrame::Set4tmCs: {
-            Bytes bytes = bytesOf({n, 0x00});
-            bytes += static_cast<char>(ZeredaBinCheck(bytes));
-            return hexFrame(bytes);
-        }
+            return hexFrame(psc::Request({static_cast<std::uint16_t>(n % 1000)}, "R"));
+        case TestFrame::Set4tmCs:
+        case TestFrame::Set4tmCrc:
+            return hexFrame(
+                set4tm::Frame(static_cast<std::uint8_t>(n), Bytes(1, '\0'),
+                              frame == TestFrame::Set4tmCrc ? set4tm::CrcCheck : set4tm::BinCheck));
         case TestFrame::Ce68:
             return {"/?" + std::to_string(n) + "!", SendFormat::Ascii};
     }

@@ -89,6 +89,26 @@ TEST(SimCliTest, ServesOnThePrintedDeviceUntilTerminated) {
     EXPECT_EQ(sim.stop(), 0);
 }
 
+TEST(SimCliTest, MetersServeDirectlyAndBehindTheConcentrator) {
+    BackgroundSim set4tm({"sim", "meter", "set4tm", "--addr", "12", "--serial", "0A0B"});
+    const VozctlResult direct =
+        runVozctl({"meter", "set4tm", "-p", set4tm.devicePath(), "--addr", "12", "--hex", "0800",
+                   "--answer-length", "4", "--timeout", "300"});
+    EXPECT_EQ(direct.exitCode, 0) << direct.err;
+    EXPECT_EQ(direct.out, "0A0B\n");
+    EXPECT_EQ(set4tm.stop(), 0);
+
+    BackgroundSim concentrator({"sim", "concentrator", "--meter", "aux=psc"});
+    const std::string path = concentrator.devicePath();
+    // The ПСЧ request "#33231415R" with its sum and CR, and the meter's read answer.
+    const VozctlResult transit =
+        runVozctl({"conc", "transit", "-p", path, "--channel", "aux", "--hex",
+                   "2333333233313431355230420D", "--timeout", "500"});
+    EXPECT_EQ(transit.exitCode, 0) << transit.err;
+    EXPECT_EQ(transit.out, "7E33333252303030313233343546370D\n");
+    EXPECT_EQ(concentrator.stop(), 0);
+}
+
 TEST(SimCliTest, RejectsBadOptions) {
     struct Case {
         std::vector<std::string> args;
@@ -97,6 +117,10 @@ TEST(SimCliTest, RejectsBadOptions) {
     const Case cases[] = {
         {{"sim", "modem", "--neighbours", "1-x"}, "neighbour link \"1-x\""},
         {{"sim", "modem", "--route", "1=2,"}, "stored route \"1=2,\""},
+        {{"sim", "concentrator", "--meter", "3=psc"}, "the channel is 0, 1, 2, main or aux"},
+        {{"sim", "concentrator", "--meter", "main=gas"}, "the meter is echo, set4tm or psc"},
+        {{"sim", "meter", "set4tm", "--serial", "XY"}, "--serial: \"XY\" is not hex bytes"},
+        {{"sim", "meter", "psc", "--password", "123456789"}, "at most 8 characters"},
     };
     for (const Case& c : cases) {
         const VozctlResult r = runVozctl(c.args);

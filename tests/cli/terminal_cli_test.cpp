@@ -115,6 +115,14 @@ TEST(TerminalCli, SendAsTextAndAsBytesToTheSimulatedModem) {
     EXPECT_TRUE(raw.out.ends_with("\r\n")) << raw.out;
 }
 
+TEST(TerminalCli, SendSpeaksAt9600WhenNoSpeedIsGiven) {
+    // The simulated modem ignores what arrives at another speed.
+    sim::SimulatedModem modem(modemConfig(), {9600, false}, {});
+    const auto r = runVozctl({"send", "-p", modem.slavePath(), "--text", "/FF0086!85", "--raw"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(r.out.starts_with("/")) << r.out;
+}
+
 TEST(TerminalCli, SendRefusesBadHexAndSendsNothingForAnEmptyPayload) {
     test::PtyPair line;
     ASSERT_TRUE(line.ok());

@@ -98,6 +98,29 @@ TEST(HexText, HexToTextStopsAtFirstFailure) {
     EXPECT_EQ(HexToText("41424", 3, TextPage::AsIs), "AB");
 }
 
+TEST(HexText, HexBytesAtReadsMissingOrBrokenBytesAsZero) {
+    struct Case {
+        const char* text;
+        std::size_t pos;
+        std::size_t n;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"0a1B2c", 1, 2, "1B2C"},   {"0A1B2C", 2, 3, "2C0000"},  // past the end
+        {"0A1B2", 2, 1, "00"},                                   // a lone digit is no byte
+        {"0AZZ2C", 0, 3, "0A002C"}, {"", 5, 0, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HexBytesAt(c.text, c.pos, c.n), c.bytes) << c.text;
+}
+
+TEST(HexText, IsHexBytes) {
+    EXPECT_TRUE(IsHexBytes(""));
+    EXPECT_TRUE(IsHexBytes("0aFf"));
+    EXPECT_FALSE(IsHexBytes("0aF"));
+    EXPECT_FALSE(IsHexBytes("0a F1"));
+    EXPECT_FALSE(IsHexBytes("G0"));
+}
+
 TEST(DecimalScale, ScaleBelowOneAndIntPow) {
     EXPECT_DOUBLE_EQ(static_cast<double>(ScaleBelowOne(12345)), 0.12345);
     EXPECT_DOUBLE_EQ(static_cast<double>(ScaleBelowOne(-10)), -0.1);

@@ -1,6 +1,7 @@
 #include "adapters/hex_text.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "base/oem_code_page.h"
 
@@ -120,6 +121,15 @@ std::string HexBytesAt(std::string_view text, std::size_t pos, std::size_t n) {
 bool IsHexBytes(std::string_view text) {
     return text.size() % 2 == 0 &&
            std::all_of(text.begin(), text.end(), [](char c) { return hexValue(c) >= 0; });
+}
+
+bool WriteHexBytes(std::string& buffer, std::size_t pos, std::string_view hex) {
+    if (!IsHexBytes(hex) || pos > buffer.size() / 2 || buffer.size() - 2 * pos < hex.size())
+        return false;
+    std::transform(
+        hex.begin(), hex.end(), buffer.begin() + static_cast<std::ptrdiff_t>(2 * pos),
+        [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+    return true;
 }
 
 }  // namespace voz

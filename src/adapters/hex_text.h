@@ -44,6 +44,10 @@ std::string HexBytesAt(std::string_view text, std::size_t pos, std::size_t n);
 // Whether the text is whole bytes of hex digits (either case), nothing else.
 bool IsHexBytes(std::string_view text);
 
+// Writes the bytes given as hex text (either case) over the buffer's bytes from byte `pos`, in
+// upper case. False, with the buffer untouched, when the text is not hex bytes or does not fit.
+bool WriteHexBytes(std::string& buffer, std::size_t pos, std::string_view hex);
+
 // Whether text goes through the OEM code page (866) on its way to and from the device.
 enum class TextPage { Oem = 0, AsIs = 1 };
 

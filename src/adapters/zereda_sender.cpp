@@ -1,7 +1,6 @@
 #include "adapters/zereda_sender.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "adapters/field_range.h"
 #include "adapters/hex_text.h"
@@ -37,13 +36,6 @@ void writeTimeOfDay(std::string& image, int at, TDateTime time) {
     const DateTimeFields fields = DecodeDateTime(time);
     writeNumber(image, at, 1, zereda::ToBcd(static_cast<unsigned>(fields.hour)));
     writeNumber(image, at + 1, 1, zereda::ToBcd(static_cast<unsigned>(fields.minute)));
-}
-
-// The first maxBytes bytes of a hex text, upper case, as the image stores them.
-std::string cutHex(std::string_view hex, int maxBytes) {
-    std::string cut(hex.substr(0, 2 * static_cast<std::size_t>(maxBytes)));
-    for (char& c : cut) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return cut;
 }
 
 int storedBytes(const std::string& hex, int maxBytes) {
@@ -264,13 +256,16 @@ TResultCode TZeredaSender::Write(std::string& image) {
             writeNumber(image, h + 4, 1, frame.Byte4);
             writeNumber(image, h + 5, 1, frame.Byte5);
             writeNumber(image, h + 6, 1, frame.Byte6);
-            const std::string data = cutHex(frame.Data, MaxDataBytes);
-            const std::string data2 = cutHex(frame.Data2, MaxData2Bytes);
-            const int length = static_cast<int>(data.size() / 2);
+            const int length = storedBytes(frame.Data, MaxDataBytes);
+            const int length2 = storedBytes(frame.Data2, MaxData2Bytes);
             writeNumber(image, h + 7, 1, length);
-            image.replace(2 * static_cast<std::size_t>(h + 8), data.size(), data);
-            writeNumber(image, h + 8 + length, 1, static_cast<int>(data2.size() / 2));
-            image.replace(2 * static_cast<std::size_t>(h + 9 + length), data2.size(), data2);
+            WriteHexBytes(
+                image, static_cast<std::size_t>(h + 8),
+                std::string_view(frame.Data).substr(0, 2 * static_cast<std::size_t>(length)));
+            writeNumber(image, h + 8 + length, 1, length2);
+            WriteHexBytes(
+                image, static_cast<std::size_t>(h + 9 + length),
+                std::string_view(frame.Data2).substr(0, 2 * static_cast<std::size_t>(length2)));
             h += recordSize(frame);
         }
         p = h;

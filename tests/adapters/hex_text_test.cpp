@@ -121,6 +121,26 @@ TEST(HexText, IsHexBytes) {
     EXPECT_FALSE(IsHexBytes("G0"));
 }
 
+TEST(HexText, WriteHexBytes) {
+    struct Case {
+        const char* name;
+        std::size_t pos;
+        const char* hex;
+        bool written;
+        const char* buffer;
+    };
+    const Case cases[] = {
+        {"inside", 1, "ab0c", true, "00AB0C00"},        {"to the end", 2, "FFEE", true, "0000FFEE"},
+        {"past the end", 3, "FFEE", false, "00000000"}, {"odd digits", 0, "ABC", false, "00000000"},
+        {"no hex", 0, "0G", false, "00000000"},         {"nothing", 4, "", true, "00000000"},
+    };
+    for (const Case& c : cases) {
+        std::string buffer = "00000000";
+        EXPECT_EQ(WriteHexBytes(buffer, c.pos, c.hex), c.written) << c.name;
+        EXPECT_EQ(buffer, c.buffer) << c.name;
+    }
+}
+
 TEST(DecimalScale, ScaleBelowOneAndIntPow) {
     EXPECT_DOUBLE_EQ(static_cast<double>(ScaleBelowOne(12345)), 0.12345);
     EXPECT_DOUBLE_EQ(static_cast<double>(ScaleBelowOne(-10)), -0.1);

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "adapters/config_field.h"
+
 namespace voz {
 
 TResultCode Refused(std::string_view what, std::string_view reason) {
-    return {results::BadInputParameters.Code, std::string(what) + ": " + std::string(reason)};
+    return RefusedValue(std::string(what) + ": " + std::string(reason));
 }
 
 TResultCode OutOfRange(std::string_view what, long long value, long long min, long long max) {

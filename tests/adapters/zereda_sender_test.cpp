@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <random>
 
+#include "adapters/random_rc_configuration.h"
 #include "adapters/value_codec.h"
 
 namespace voz {
@@ -296,58 +296,17 @@ TEST(ZeredaSender, RefusesValuesItsFieldsCannotHold) {
         c.change(s);
         std::string image = blankImage();
         const TResultCode r = s.Write(image);
-        EXPECT_EQ(r, (TResultCode{10, c.text})) << c.name;
+        EXPECT_EQ(r, (TResultCode{10, std::string("Конфигурация не построена: ") + c.text}))
+            << c.name;
         EXPECT_EQ(image, blankImage()) << c.name;
     }
 }
 
-TZeredaSender randomSender(std::mt19937& rng) {
-    auto pick = [&rng](int min, int max) {
-        return std::uniform_int_distribution<int>(min, max)(rng);
-    };
-    auto hex = [&](int maxBytes) {
-        static constexpr char digits[] = "0123456789ABCDEF";
-        std::string text(2 * static_cast<std::size_t>(pick(0, maxBytes)), '0');
-        for (char& c : text) c = digits[pick(0, 15)];
-        return text;
-    };
-    static constexpr int modes[] = {0, 1, 2, 6, 7};
-    TZeredaSender s;
-    s.Mode = modes[pick(0, 4)];
-    s.Enabled = pick(1, 255);
-    s.Param8 = pick(0, 255);
-    s.Flag0 = pick(0, 1);
-    s.Code16 = pick(64, 127);
-    s.Code20 = pick(64, 127);
-    s.Flag6 = pick(0, 1) == 1;
-    s.Flag7 = pick(0, 1) == 1;
-    s.Param32 = pick(0, 255);
-    s.Code36 = pick(64, 127);
-    s.AreaStart = pick(768, 9000);
-    s.Param48 = pick(0, 0xFFFF);
-    s.Param52 = pick(0, 0xFFFF);
-    for (TZeredaSenderWindow& w : s.Windows) {
-        w = {pick(0, 0xFFFF), pick(0, 0xFFFF), hm(pick(0, 23), pick(0, 59)),
-             hm(pick(0, 23), pick(0, 59))};
-    }
-    for (TZeredaSenderFrames& list : s.Lists) {
-        list.resize(static_cast<std::size_t>(pick(0, 6)));
-        for (TZeredaSenderFrame& f : list) {
-            f = {pick(0, 0xFFFF), pick(0, 0xFFFF), pick(0, 255), pick(0, 255),
-                 pick(0, 255),    hex(128),        hex(64)};
-        }
-    }
-    for (TZeredaSenderSlot& slot : s.Slots) {
-        slot.SlotCode = pick(0, 63);
-        slot.SlotKind = slot.SlotCode == 0 ? 0 : pick(0, 3);
-    }
-    return s;
-}
-
 TEST(ZeredaSender, RandomSendersComeBackFromTheirImage) {
-    std::mt19937 rng(4410);
+    RandomRCConfiguration random(4410);
     for (int round = 0; round < 100; ++round) {
-        TZeredaSender s = randomSender(rng);
+        TZeredaSender s;
+        random.fillSender(s, random.pick(768, 9000));
         std::string image = blankImage();
         ASSERT_TRUE(s.Write(image).ok()) << "round " << round;
         TZeredaSender back;

@@ -1,5 +1,7 @@
 #include "cli/concentrator_config_json.h"
 
+#include "cli/concentrator_config_json_rc.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include "adapters/catalogue_adapter.h"
 #include "adapters/unknown_adapter.h"
 #include "adapters/zereda44102_eprom.h"
+#include "adapters/zereda44102rc_eprom.h"
 #include "base/bytes.h"
 #include "base/code_page_1251.h"
 
@@ -23,34 +26,12 @@ using Adapter = TZereda44102SeriesAdapter;
     throw ConfigJsonError(std::string(key) + ": " + reason);
 }
 
-// --- times of day ---
-
-ConfigJson jsonTimeOfDay(TDateTime time) {
-    if (time < 0) return nullptr;
-    const DateTimeFields f = DecodeDateTime(time);
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", f.hour, f.minute);
-    return text;
-}
-
-TDateTime jsonToTimeOfDay(const ConfigJson& v, const std::string& key) {
-    if (v.is_null()) return -1;
-    int hour = 0;
-    int minute = 0;
-    char end = 0;
-    if (!v.is_string() ||
-        std::sscanf(v.get<std::string>().c_str(), "%2d:%2d%c", &hour, &minute, &end) != 2 ||
-        hour < 0 || hour > 23 || minute < 0 || minute > 59)
-        refuse(key, "\"HH:MM\" or null expected");
-    return (60.0 * hour + minute) / 1440;
-}
-
 ConfigJsonField scheduleField() {
     return {"schedule",
             [](const TCustomEprom& e) {
                 ConfigJson list = ConfigJson::array();
                 for (const TDateTime t : dynamic_cast<const E&>(e).Schedule)
-                    list.push_back(jsonTimeOfDay(t));
+                    list.push_back(JsonTimeOfDay(t));
                 return list;
             },
             [](TCustomEprom& e, const ConfigJson& v) {
@@ -59,7 +40,7 @@ ConfigJsonField scheduleField() {
                     refuse("schedule", "an array of at most 120 times expected");
                 schedule.fill(0);
                 for (std::size_t i = 0; i < v.size(); ++i)
-                    schedule[i] = jsonToTimeOfDay(v[i], "schedule[" + std::to_string(i) + "]");
+                    schedule[i] = JsonToTimeOfDay(v[i], "schedule[" + std::to_string(i) + "]");
             }};
 }
 
@@ -223,6 +204,9 @@ const std::array Models{
     ConfigJsonModel{zereda::Model::Zereda44102, "4410.2", TConcentratorModel::Zereda44102,
                     [] { return std::make_unique<TZereda44102Eprom>(); },
                     [] { return Zereda44102JsonFields(TConcentratorModel::Zereda44102); }},
+    ConfigJsonModel{zereda::Model::Zereda44102RC, "4410.2RC", TConcentratorModel::Zereda44102RC,
+                    [] { return std::make_unique<TZereda44102RCEprom>(); },
+                    [] { return Zereda44102RCJsonFields(); }},
 };
 
 }  // namespace
@@ -249,6 +233,26 @@ TDateTime JsonToDate(const ConfigJson& value, std::string_view key) {
     const auto date = value.is_string() ? ParseDateTime(value.get<std::string>()) : std::nullopt;
     if (!date) refuse(key, "\"YYYY-MM-DD HH:MM:SS\" or null expected");
     return *date;
+}
+
+ConfigJson JsonTimeOfDay(TDateTime time) {
+    if (time < 0) return nullptr;
+    const DateTimeFields f = DecodeDateTime(time);
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", f.hour, f.minute);
+    return text;
+}
+
+TDateTime JsonToTimeOfDay(const ConfigJson& v, std::string_view key) {
+    if (v.is_null()) return -1;
+    int hour = 0;
+    int minute = 0;
+    char end = 0;
+    if (!v.is_string() ||
+        std::sscanf(v.get<std::string>().c_str(), "%2d:%2d%c", &hour, &minute, &end) != 2 ||
+        hour < 0 || hour > 23 || minute < 0 || minute > 59)
+        refuse(key, "\"HH:MM\" or null expected");
+    return (60.0 * hour + minute) / 1440;
 }
 
 ConfigJson JsonText(std::string_view cp1251) {

@@ -50,6 +50,9 @@ long long JsonInteger(const ConfigJson& value, std::string_view key, long long m
 // A date "YYYY-MM-DD HH:MM:SS", null for 0 (none).
 ConfigJson JsonDate(TDateTime date);
 TDateTime JsonToDate(const ConfigJson& value, std::string_view key);
+// A time of day "HH:MM", null for a negative time (none), and back.
+ConfigJson JsonTimeOfDay(TDateTime time);
+TDateTime JsonToTimeOfDay(const ConfigJson& value, std::string_view key);
 // A text of code-page 1251 bytes as UTF-8, and back; characters 1251 lacks are refused.
 ConfigJson JsonText(std::string_view cp1251);
 std::string JsonToText(const ConfigJson& value, std::string_view key);

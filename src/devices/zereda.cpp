@@ -386,7 +386,8 @@ Bytes TZereda44102::BuildPacket(const std::string& Data) {
 
 // --- TZereda44102RC ---
 
-TZereda44102RC::TZereda44102RC(EventLoop& loop) : TZereda44102(loop) {}
+TZereda44102RC::TZereda44102RC(EventLoop& loop)
+    : TZereda44102(loop, std::make_unique<TZereda44102RCEprom>()) {}
 
 TZereda44102RC::~TZereda44102RC() {
     Cancel();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "adapters/zereda44102_eprom.h"
+#include "adapters/zereda44102rc_eprom.h"
 #include "devices/date_time.h"
 #include "devices/device.h"
 #include "devices/eprom.h"
@@ -157,6 +158,8 @@ class TZereda44102RC : public TZereda44102 {
   public:
     explicit TZereda44102RC(EventLoop& loop);
     ~TZereda44102RC() override;
+
+    TZereda44102RCEprom& Eprom() { return static_cast<TZereda44102RCEprom&>(*eprom_); }
 
     std::int32_t WorkMode() const { return 0; }
     // The archive the archive commands address.

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "adapters/programm_desc.h"
+#include "adapters/zereda_sender.h"
 #include "devices/configuration_file.h"
 #include "devices/debug_log.h"
 
@@ -392,6 +394,53 @@ TZereda44102RC::TZereda44102RC(EventLoop& loop)
 TZereda44102RC::~TZereda44102RC() {
     Cancel();
     setPort(nullptr);
+}
+
+bool TZereda44102RC::ReadConfiguration() {
+    constexpr std::uint32_t HeaderBytes = 768;
+    constexpr std::size_t AdapterCountAt = 14;
+    constexpr std::uint32_t DescriptorBytes = 32;
+    const auto memory = static_cast<std::uint8_t>(MemoryKind::Eprom);
+    std::string image(2 * static_cast<std::size_t>(eprom_->GetImageSize()), '0');
+    // Reads one part into its place; the image grows with zeros for a part beyond its end.
+    const auto readPart = [&](std::uint32_t address, std::uint32_t count) {
+        std::string part;
+        ReadBlocks(address, count, part, memory);
+        if (!Result().ok()) return false;
+        const std::size_t at = 2u * address;
+        if (image.size() < at + part.size()) image.resize(at + part.size(), '0');
+        image.replace(at, part.size(), part);
+        return true;
+    };
+
+    DoAction(0, "Чтение конфигурации устройства", static_cast<int>(2 * HeaderBytes));
+    if (!readPart(0, HeaderBytes)) return false;
+    const auto adapters = static_cast<std::uint32_t>(hexValue(image[2 * AdapterCountAt]) * 16 +
+                                                     hexValue(image[2 * AdapterCountAt + 1]));
+    if (adapters > 0) {
+        const std::uint32_t bytes = DescriptorBytes * adapters + 1;
+        DoAction(0, "Загрузка параметров адаптеров", static_cast<int>(2 * bytes));
+        if (!readPart(HeaderBytes, bytes)) return false;
+    }
+    TZeredaSender sender;
+    sender.ReadHeader(image);
+    if (sender.HasSender() && sender.AreaSize > 0) {
+        DoAction(0, "Загрузка настроек рассылки", 2 * sender.AreaSize);
+        if (!readPart(static_cast<std::uint32_t>(sender.AreaStart),
+                      static_cast<std::uint32_t>(sender.AreaSize)))
+            return false;
+    }
+    const TProgrammDesc programm = ReadProgrammDesc(image, 0);
+    if (programm.Kind == 2 && programm.Length > 0) {
+        DoAction(0, "Чтение программы анализа АС", 2 * programm.Length);
+        DetailStart();
+        if (!readPart(static_cast<std::uint32_t>(programm.Start),
+                      static_cast<std::uint32_t>(programm.Length)))
+            return false;
+    }
+    // Kept even when the image does not parse: it is what the device holds.
+    if (KeepImageCopy) ImageCopy = image;
+    return ParseConfiguration(image);
 }
 
 TTransitCmdResult TZereda44102RC::TransitCmd(std::uint8_t Channel, std::uint32_t OutSpeed,

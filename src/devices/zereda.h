@@ -160,6 +160,9 @@ class TZereda44102RC : public TZereda44102 {
     ~TZereda44102RC() override;
 
     TZereda44102RCEprom& Eprom() { return static_cast<TZereda44102RCEprom&>(*eprom_); }
+    // Reads only what the configuration uses: the header and base descriptors, the adapter
+    // descriptors, the sender area and the program code; the rest of the image stays zeros.
+    bool ReadConfiguration() override;
 
     std::int32_t WorkMode() const { return 0; }
     // The archive the archive commands address.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "adapters/adapter_registry.h"
+#include "adapters/catalogue_adapter.h"
 #include "adapters/zereda44102rc_eprom.h"
 
 namespace voz {

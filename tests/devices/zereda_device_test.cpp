@@ -2,6 +2,7 @@
 
 #include "device_rig.h"
 #include "devices/zereda.h"
+#include "random_rc_configuration.h"
 #include "sim/concentrator_behaviour.h"
 #include "sim/simulated_concentrator.h"
 
@@ -260,6 +261,32 @@ TEST(SimulatedConcentratorScanner, SplitsRequestsInBothFramingsThroughNoise) {
     EXPECT_TRUE(second->escaped);
     EXPECT_EQ(second->body, hex("01001B"));
     EXPECT_FALSE(scanner.next());
+}
+
+// The radio-channel model reads the header, the descriptors, the sender area and the program
+// code, and nothing of the memory beyond them.
+TEST_F(ZeredaTest, TheRadioChannelModelReadsOnlyTheUsedPartsOfItsConfiguration) {
+    device.BlockSize = 255;
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE(seed);
+        TZereda44102RCEprom source;
+        RandomRCConfiguration(seed).fill(source, 1 + static_cast<int>(seed) * 7);
+        std::string image;
+        ASSERT_TRUE(source.BuildImage(image).ok());
+        // The image is the used part; the memory beyond it holds other bytes.
+        const Bytes built = fromHex(image).value();
+        config.eprom = Bytes(18432, '\xAA');
+        config.eprom.replace(0, built.size(), built);
+        behaviour.reset();
+
+        device.KeepImageCopy = true;
+        ASSERT_TRUE(device.ReadConfiguration()) << device.Result().Text;
+        EXPECT_TRUE(device.ImageCopy.substr(0, image.size()) == image);
+        EXPECT_EQ(device.ImageCopy.find_first_not_of('0', image.size()), std::string::npos);
+        std::string rebuilt;
+        ASSERT_TRUE(device.BuildConfiguration(rebuilt));
+        EXPECT_EQ(rebuilt, image);
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ constexpr DWORD ModemLineEvents = EV_CTS | EV_DSR | EV_RLSD | EV_RING;
 constexpr DWORD LineEvents = ModemLineEvents | EV_ERR;
 // A driver ends a write by its own time-outs; this only guards against one that never does.
 constexpr DWORD WriteGuardMs = 2000;
+constexpr DWORD PollIntervalMs = 1;
 
 static_assert(sizeof(DCB) == sizeof(TDCB), "TDCB mirrors the Win32 DCB");
 
@@ -117,10 +118,15 @@ std::optional<Win32SerialBackend::QueueState> Win32SerialBackend::clearErrors() 
 }
 
 unsigned Win32SerialBackend::failedWait() {
-    // With AbortOnError a line error fails the wait until it is cleared; any other failure
-    // would fail again at once, so the reader ends.
+    // With AbortOnError a line error fails the wait until it is cleared. Some drivers fail
+    // every wait on a port without modem lines (wine on a pseudo-terminal): such a port is
+    // polled, once a millisecond. A device that is gone ends the reader.
     const std::optional<QueueState> state = clearErrors();
-    return state && state->errors != 0 ? line_event::ModemLines : line_event::HangUp;
+    if (!state) return line_event::HangUp;
+    if (state->errors != 0) return line_event::ModemLines;
+    if (state->queued > 0) return line_event::Data;
+    Sleep(PollIntervalMs);
+    return 0;
 }
 
 unsigned Win32SerialBackend::eventsOf(DWORD mask) {

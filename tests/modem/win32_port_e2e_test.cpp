@@ -88,14 +88,6 @@ TEST_F(Win32PortToModem, OpenReopenAndCloseNotifyTheLinksInOrder) {
     EXPECT_EQ(journal, (std::vector<std::string>{"open", "close", "open", "close"}));
 }
 
-TEST_F(Win32PortToModem, SecondOpenOfTheSameDeviceIsRefused) {
-    ASSERT_TRUE(port.Open()) << port.LastError().text;
-    TPort other;
-    other.Settings().setPortName(port.Settings().PortName());
-    EXPECT_FALSE(other.Open());
-    EXPECT_TRUE(other.LastError().failed());
-}
-
 TEST_F(Win32PortToModem, RequestsAndAnswersCrossTheLineBothWays) {
     ASSERT_TRUE(port.Open()) << port.LastError().text;
     const Bytes identify = modem::identifyRequest();

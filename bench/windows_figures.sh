@@ -9,7 +9,7 @@ set -euo pipefail
 linux=${1:?usage: windows_figures.sh LINUX_BUILD WINDOWS_BUILD}
 windows=${2:?usage: windows_figures.sh LINUX_BUILD WINDOWS_BUILD}
 export WINEPREFIX=${WINEPREFIX:-$windows/wineprefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineserver --persistent=60
+wineserver --persistent=60 >/dev/null 2>&1
 
 "$linux/bench/port_round_trip" "$linux/bench/port_echo"
 "$linux/bench/port_round_trip" --wine "$windows/bench/port_echo.exe"

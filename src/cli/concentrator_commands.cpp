@@ -18,7 +18,6 @@
 #include "devices/configuration_file.h"
 #include "devices/zereda.h"
 #include "port/port.h"
-#include "sim/simulated_concentrator.h"
 #include "terminal/send_payload.h"
 
 namespace voz::cli {
@@ -290,130 +289,6 @@ void addTransit(CLI::App& conc) {
     });
 }
 
-// --- sim concentrator ---
-
-struct SimOptions {
-    sim::ConcentratorConfig config;
-    sim::ConcentratorLineOptions line;
-    sim::FaultOptions faults;
-    std::string ram, flash, eprom;
-    // A configuration file (image text or raw dump) placed at the start of the EPROM.
-    std::string configuration;
-    std::string selfTest;
-    std::optional<unsigned> status;
-    std::optional<unsigned> serial;
-    std::vector<std::string> meters;
-    bool log = false;
-};
-
-void loadMemory(const std::string& path, Bytes& memory) {
-    if (path.empty()) return;
-    const Bytes data = readFileOrFail(path);
-    if (data.size() > memory.size())
-        fail(path + " holds more than the memory's " + std::to_string(memory.size()) + " bytes",
-             ExitBadInput);
-    memory.replace(0, data.size(), data);
-}
-
-void serveConcentrator(SimOptions o) {
-    if (o.faults.delayMs != 0 && o.faults.delay.every == 0) o.faults.delay.every = 1;
-    if (o.config.model == Model::Zereda44102) o.config.eprom.resize(8192);
-    loadMemory(o.ram, o.config.ram);
-    loadMemory(o.flash, o.config.flash);
-    loadMemory(o.eprom, o.config.eprom);
-    if (!o.configuration.empty()) {
-        std::string error;
-        const auto image = LoadConfigurationImage(o.configuration, error);
-        if (!image) fail(o.configuration + ": " + error, ExitBadInput);
-        const Bytes bytes = *fromHex(*image);
-        if (bytes.size() > o.config.eprom.size())
-            fail(o.configuration + " holds more than the EPROM's " +
-                     std::to_string(o.config.eprom.size()) + " bytes",
-                 ExitBadInput);
-        o.config.eprom.replace(0, bytes.size(), bytes);
-    }
-    if (o.serial) o.config.eprom.replace(0, 2, zereda::LittleEndian(*o.serial, 2));
-    if (o.config.version.size() != 6) fail("--version: six characters expected", ExitBadInput);
-    if (!o.selfTest.empty()) {
-        const auto flags =
-            zereda::DecodeSelfTest(o.config.model, hexArgument(o.selfTest, "--selftest"));
-        if (!flags) fail("--selftest: too few bytes for this model", ExitBadInput);
-        o.config.selfTest = *flags;
-    }
-    if (o.status) o.config.forcedStatus = static_cast<std::uint8_t>(*o.status);
-    std::string error;
-    auto meters = ParseTransitMeters(o.meters, error);
-    if (!meters) fail(error, ExitBadInput);
-    o.config.meters = std::move(*meters);
-
-    BlockStopSignals();
-
-    std::optional<sim::SimulatedConcentrator> device;
-    try {
-        device.emplace(o.config, o.line, o.faults,
-                       o.log ? std::function<void(const std::string&)>(
-                                   [](const std::string& line) { std::cerr << line + '\n'; })
-                             : nullptr);
-    } catch (const std::system_error& e) {
-        fail(std::string("cannot create a pseudo-terminal: ") + e.what(), ExitBadInput);
-    }
-    std::cout << device->slavePath() << std::endl;
-    WaitForStopSignal();
-}
-
-void addSimConcentrator(CLI::App& app) {
-    CLI::App* simCmd = nullptr;
-    try {
-        simCmd = app.get_subcommand("sim");
-    } catch (const CLI::OptionNotFound&) {
-        simCmd = app.add_subcommand("sim", "Simulated devices on a new pseudo-terminal");
-    }
-    auto o = std::make_shared<SimOptions>();
-    auto* c = simCmd->add_subcommand(
-        "concentrator",
-        "Serve a simulated concentrator; prints the device path, stops on SIGINT/SIGTERM");
-    c->add_option("--model", o->config.model, "4410.2 or 4410.2RC")
-        ->transform(CLI::CheckedTransformer(Models, CLI::ignore_case))
-        ->default_str("4410.2RC");
-    c->add_option("--id", o->config.deviceId, "device id (255 answers every address)")
-        ->capture_default_str();
-    c->add_option("--version", o->config.version, "version text (six characters)")
-        ->capture_default_str();
-    c->add_option("--clock-offset", o->config.clockOffsetMs,
-                  "device clock minus the computer's, in ms")
-        ->capture_default_str();
-    c->add_option("--selftest", o->selfTest, "self-test answer bytes in hex");
-    c->add_option("--ram", o->ram, "RAM contents from a file")->check(CLI::ExistingFile);
-    c->add_option("--flash", o->flash, "Flash contents from a file")->check(CLI::ExistingFile);
-    c->add_option("--eprom", o->eprom, "EPROM contents from a file")->check(CLI::ExistingFile);
-    c->add_option("--config", o->configuration,
-                  "configuration file placed at the start of the EPROM (after --eprom)")
-        ->check(CLI::ExistingFile);
-    c->add_option("--serial", o->serial, "serial number (EPROM bytes 0-1)")
-        ->check(CLI::Range(0u, 65535u));
-    c->add_option("--dump", o->line.dumpFolder, "folder the memories are written to after a write")
-        ->check(CLI::ExistingDirectory);
-    c->add_option("--password", o->config.password, "password guarding the writes")
-        ->capture_default_str();
-    c->add_option("--records", o->config.currentRecord, "current record number")
-        ->capture_default_str();
-    c->add_option("--capacity", o->config.recordCount, "record count")->capture_default_str();
-    c->add_option("--drop-every", o->faults.drop.every, "drop every Nth answer");
-    c->add_option("--corrupt-every", o->faults.corrupt.every,
-                  "send every Nth answer with a wrong check");
-    c->add_option("--status", o->status, "answer every command with this status")
-        ->check(CLI::Range(0u, 255u));
-    c->add_option("--noise", o->line.noiseBytes, "garbage bytes before every answer");
-    c->add_option("--delay-ms", o->line.answerDelayMs, "answer delay in ms");
-    c->add_option("--seed", o->faults.seed, "seed of the random faults")->capture_default_str();
-    c->add_option("--meter", o->meters,
-                  "[CHANNEL=]KIND: the meter behind a transit channel (0, 1, 2, main, aux; "
-                  "all without one): echo (default), set4tm (address 1, password 000000) or "
-                  "psc (net 332, password 31415); repeatable");
-    c->add_flag("--log", o->log, "log requests and answers on stderr");
-    c->callback([o] { serveConcentrator(*o); });
-}
-
 }  // namespace
 
 void addConcentratorCommands(CLI::App& app) {
@@ -429,7 +304,6 @@ void addConcentratorCommands(CLI::App& app) {
     addWriteMem(*conc);
     addTransit(*conc);
     addConcentratorConfigCommands(*conc);
-    addSimConcentrator(app);
 }
 
 }  // namespace voz::cli

@@ -8,14 +8,9 @@
 #include "base/code_page_1251.h"
 #include "base/realtime_event_loop.h"
 #include "cli/commands.h"
-#include "cli/fault_options.h"
-#include "cli/stop_signal.h"
 #include "devices/psc3_4.h"
 #include "devices/set4tm.h"
 #include "port/port.h"
-#include "sim/psc_meter.h"
-#include "sim/set4tm_meter.h"
-#include "sim/simulated_meter.h"
 
 namespace voz::cli {
 namespace {
@@ -144,103 +139,6 @@ void addPsc(CLI::App& meter) {
     });
 }
 
-// --- sim meter ---
-
-struct SimMeterOptions {
-    sim::MeterLineOptions line;
-    sim::FaultOptions faults;
-    bool log = false;
-};
-
-void addSimLineOptions(CLI::App& cmd, SimMeterOptions& o) {
-    AddFaultOptions(cmd, o.faults);
-    cmd.add_option("--noise", o.line.noiseBytes, "garbage bytes before every answer");
-    cmd.add_flag("--log", o.log, "log requests and answers on stderr");
-}
-
-void serveMeter(std::unique_ptr<sim::MeterBehaviour> meter, SimMeterOptions o) {
-    ApplyBareDelay(o.faults);
-    BlockStopSignals();
-    std::optional<sim::SimulatedMeter> device;
-    try {
-        device.emplace(std::move(meter), o.line, o.faults,
-                       o.log
-                           ? sim::LineLog([](const std::string& line) { std::cerr << line + '\n'; })
-                           : sim::LineLog());
-    } catch (const std::system_error& e) {
-        fail(std::string("cannot create a pseudo-terminal: ") + e.what(), ExitBadInput);
-    }
-    std::cout << device->slavePath() << std::endl;
-    WaitForStopSignal();
-}
-
-void addSimMeter(CLI::App& app) {
-    CLI::App* simCmd = nullptr;
-    try {
-        simCmd = app.get_subcommand("sim");
-    } catch (const CLI::OptionNotFound&) {
-        simCmd = app.add_subcommand("sim", "Simulated devices on a new pseudo-terminal");
-    }
-    auto* meter = simCmd->add_subcommand(
-        "meter", "Serve a simulated meter; prints the device path, stops on SIGINT/SIGTERM");
-    meter->require_subcommand(1);
-
-    struct Set4tmOptions {
-        SimMeterOptions sim;
-        unsigned address = 1;
-        std::string password = "000000";
-        std::string serial = "12345678";
-        std::uint32_t pending = 0;
-    };
-    auto s = std::make_shared<Set4tmOptions>();
-    auto* set4tm = meter->add_subcommand(
-        "set4tm",
-        "СЭТ-4ТМ: test (00), open (01 level password), close (02), write (03), read "
-        "parameter 00 (08 00: the serial number)");
-    set4tm->add_option("--addr", s->address, "meter address")
-        ->capture_default_str()
-        ->check(CLI::Range(0u, 255u));
-    set4tm->add_option("--password", s->password, "password opening the channel (6 characters)")
-        ->capture_default_str();
-    set4tm->add_option("--serial", s->serial, "serial number answer in hex")->capture_default_str();
-    set4tm->add_option("--pending", s->pending,
-                       "answer each write this many times \"not ready\" first");
-    addSimLineOptions(*set4tm, s->sim);
-    set4tm->callback([s] {
-        const auto serial = fromHex(s->serial);
-        if (!serial || serial->empty())
-            fail("--serial: \"" + s->serial + "\" is not hex bytes", ExitBadInput);
-        serveMeter(std::make_unique<sim::Set4tmMeter>(sim::Set4tmMeterConfig{
-                       static_cast<std::uint8_t>(s->address), s->password, *serial, s->pending}),
-                   s->sim);
-    });
-
-    struct PscOptions {
-        SimMeterOptions sim;
-        unsigned net = psc::DefaultNetNumber;
-        std::string password{psc::DefaultPassword};
-        std::string reading = "00012345";
-    };
-    auto p = std::make_shared<PscOptions>();
-    auto* pscCmd = meter->add_subcommand(
-        "psc", "ПСЧ-3ТМ/ПСЧ-4ТМ: \"R\" reads, every other command is answered \"N\"");
-    pscCmd->add_option("--net", p->net, "network number")
-        ->capture_default_str()
-        ->check(CLI::Range(0u, 999u));
-    pscCmd->add_option("--password", p->password, "meter password (at most 8 characters)")
-        ->capture_default_str();
-    pscCmd->add_option("--reading", p->reading, "data of the read answer")->capture_default_str();
-    addSimLineOptions(*pscCmd, p->sim);
-    pscCmd->callback([p] {
-        const std::string password = Utf8ToCp1251(p->password);
-        if (password.size() > psc::MaxPassword)
-            fail("--password: at most 8 characters", ExitBadInput);
-        serveMeter(std::make_unique<sim::PscMeter>(sim::PscMeterConfig{
-                       static_cast<std::uint16_t>(p->net), password, Utf8ToCp1251(p->reading)}),
-                   p->sim);
-    });
-}
-
 }  // namespace
 
 void addMeterCommands(CLI::App& app) {
@@ -248,7 +146,6 @@ void addMeterCommands(CLI::App& app) {
     meter->require_subcommand(1);
     addSet4tm(*meter);
     addPsc(*meter);
-    addSimMeter(app);
 }
 
 }  // namespace voz::cli

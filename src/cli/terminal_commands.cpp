@@ -1,6 +1,3 @@
-#include <pthread.h>
-#include <signal.h>
-
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -18,6 +15,7 @@
 
 #include "base/realtime_event_loop.h"
 #include "cli/commands.h"
+#include "cli/interrupt_waiter.h"
 #include "port/port.h"
 #include "port/port_link.h"
 #include "terminal/checksum_report.h"
@@ -114,34 +112,6 @@ class OpenPort {
   private:
     TPort port_;
     TPortLink link_;
-};
-
-// Quits the loop on Ctrl+C or a termination request. The signals are blocked before any
-// other thread starts, so only the waiting thread takes them.
-class InterruptWaiter {
-  public:
-    explicit InterruptWaiter(RealTimeEventLoop& loop) {
-        sigemptyset(&signals_);
-        sigaddset(&signals_, SIGINT);
-        sigaddset(&signals_, SIGTERM);
-        pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
-        waiter_ = std::thread([this, &loop] {
-            int signal = 0;
-            sigwait(&signals_, &signal);
-            if (!leaving_) loop.quit();
-        });
-    }
-    // Also when the command fails before any signal came.
-    ~InterruptWaiter() {
-        leaving_ = true;
-        pthread_kill(waiter_.native_handle(), SIGTERM);
-        waiter_.join();
-    }
-
-  private:
-    sigset_t signals_;
-    std::atomic<bool> leaving_{false};
-    std::thread waiter_;
 };
 
 void monitor(const std::string& portName, std::optional<int> baud, const std::string& logPath) {

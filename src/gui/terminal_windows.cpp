@@ -28,10 +28,13 @@ TerminalWindows::~TerminalWindows() {
 }
 
 std::string TerminalWindows::SettingsPath(std::string_view extension) {
+    // Through UTF-16, so that a folder name outside the ANSI code page survives on Windows.
     const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return SettingsFilePath(QCoreApplication::applicationFilePath().toStdString(), extension,
-                            userFolder.toStdString())
-        .string();
+    const std::u8string path =
+        SettingsFilePath(QCoreApplication::applicationFilePath().toStdU16String(), extension,
+                         userFolder.toStdU16String())
+            .u8string();
+    return std::string(path.begin(), path.end());
 }
 
 void TerminalWindows::RequestTerminal() {

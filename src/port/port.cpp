@@ -6,9 +6,11 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "port/port_link.h"
 #include "port/reader_mode.h"
+#include "port/system_thread_pool.h"
 
 namespace voz {
 
@@ -27,10 +29,19 @@ std::uint32_t perByteTimeMs(std::int32_t baudRate) {
 
 struct TPort::ReaderRun {
     std::atomic<bool> stop{false};
-    std::thread::id thread;  // set when it is orphaned
     std::mutex mutex;
     std::condition_variable finishedChanged;
+    std::thread::id worker;  // set when the reader starts
     bool finished = false;
+
+    bool runsOn(std::thread::id thread) {
+        std::lock_guard lock(mutex);
+        return worker == thread;
+    }
+    void waitUntilFinished() {
+        std::unique_lock lock(mutex);
+        finishedChanged.wait(lock, [&] { return finished; });
+    }
 };
 
 TPort::TPort() : TPort(makeSystemSerialBackend(), SystemClock::instance()) {}
@@ -46,10 +57,7 @@ TPort::~TPort() {
         std::lock_guard lock(orphanMutex_);
         orphan = orphan_;
     }
-    if (orphan && orphan->thread != std::this_thread::get_id()) {
-        std::unique_lock lock(orphan->mutex);
-        orphan->finishedChanged.wait(lock, [&] { return orphan->finished; });
-    }
+    if (orphan && !orphan->runsOn(std::this_thread::get_id())) orphan->waitUntilFinished();
 }
 
 void TPort::setActive(bool on) {
@@ -131,16 +139,22 @@ void TPort::startReader() {
     if (!active_ || reader_) return;
     auto run = std::make_shared<ReaderRun>();
     reader_ = run;
-    // Pool workers keep the pool's priority and do not read the lines up front.
-    poolReader_ = readerUsesThreadPool();
-    if (!poolReader_) readLineStatus();
-    readerThread_ = std::thread([this, run, pool = poolReader_, priority = priority_] {
-        if (!pool) applyThreadPriority(priority);
+    const auto body = [this, run](std::optional<TThreadPriority> priority) {
+        {
+            std::lock_guard lock(run->mutex);
+            run->worker = std::this_thread::get_id();
+        }
+        if (priority) applyThreadPriority(*priority);
         ReaderLoop(*run);
         std::lock_guard lock(run->mutex);
         run->finished = true;
         run->finishedChanged.notify_all();
-    });
+    };
+    // Pool workers keep the pool's priority and do not read the lines up front.
+    poolReader_ = readerUsesThreadPool() && runOnSystemThreadPool([body] { body(std::nullopt); });
+    if (poolReader_) return;
+    readLineStatus();
+    readerThread_ = std::thread(body, priority_);
 }
 
 void TPort::stopReader() {
@@ -149,14 +163,13 @@ void TPort::stopReader() {
     reader_.reset();
     run->stop = true;
     listenerLock().wakeWaiters();
-    if (readerThread_.get_id() == std::this_thread::get_id()) {
+    if (run->runsOn(std::this_thread::get_id())) {
         // Closed from one of its own listeners: the loop ends when the listener returns.
         {
             std::lock_guard lock(orphanMutex_);
-            run->thread = std::this_thread::get_id();
             orphan_ = run;
         }
-        readerThread_.detach();
+        if (readerThread_.joinable()) readerThread_.detach();
         return;
     }
     bool finished = false;
@@ -168,7 +181,11 @@ void TPort::stopReader() {
     }
     if (finished) poolReader_ = false;
     // A thread cannot be killed safely: a reader still inside a listener is waited for.
-    readerThread_.join();
+    if (readerThread_.joinable()) {
+        readerThread_.join();
+    } else {
+        run->waitUntilFinished();
+    }
 }
 
 void TPort::ReaderLoop(ReaderRun& run) {

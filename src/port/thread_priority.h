@@ -12,8 +12,9 @@ enum class TThreadPriority {
     tpTimeCritical
 };
 
-// Gives the calling thread the nice value nearest to `priority`. Raising needs privileges;
-// without them the thread keeps its priority.
+// Gives the calling thread `priority`: on Windows the thread priority of that name, on Linux
+// the nearest nice value. Raising needs privileges; without them the thread keeps its
+// priority.
 void applyThreadPriority(TThreadPriority priority);
 
 }  // namespace voz

@@ -1,7 +1,6 @@
 #include "terminal/ini_file_store.h"
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
 #include "base/trim.h"
@@ -10,11 +9,10 @@
 namespace voz {
 
 IniFileSettingsStore::IniFileSettingsStore(std::string path) : path_(std::move(path)) {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;
-    std::ostringstream text;
-    text << in.rdbuf();
-    parse(text.str());
+    // A missing or unreadable file gives the defaults.
+    Bytes text;
+    std::string ignored;
+    if (ReadWholeFile(path_, text, ignored)) parse(text);
 }
 
 IniFileSettingsStore::IniFileSettingsStore(std::string path, std::string_view text)

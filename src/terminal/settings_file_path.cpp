@@ -1,6 +1,6 @@
 #include "terminal/settings_file_path.h"
 
-#include <unistd.h>
+#include "terminal/writable_folder.h"
 
 namespace voz {
 
@@ -10,7 +10,7 @@ std::filesystem::path SettingsFilePath(const std::filesystem::path& program,
     std::filesystem::path beside = program;
     beside.replace_extension(extension);
     const std::filesystem::path folder = program.has_parent_path() ? program.parent_path() : ".";
-    if (access(folder.c_str(), W_OK) == 0) return beside;
+    if (IsWritableFolder(folder)) return beside;
     // A fresh account has no configuration folder for the program yet; without one every
     // save of the window's settings would fail.
     std::error_code ignored;

@@ -9,17 +9,18 @@
 #include <string>
 #include <vector>
 
-// Runs the vozctl binary named by the VOZCTL environment variable and collects its output.
+// Runs a program (the vozctl binary named by the VOZCTL environment variable) and collects
+// its output.
 struct VozctlResult {
     int exitCode = -1;
     std::string out;
     std::string err;
 };
 
-// With `asUser`, vozctl runs under that user id (a test run as root sees what others see).
-inline VozctlResult runVozctl(const std::vector<std::string>& args, int asUser = -1) {
-    const char* exe = std::getenv("VOZCTL");
-    if (!exe) return {-1, "", "VOZCTL is not set"};
+// Runs `exe` with `args`; with `asUser`, under that user id (a test run as root sees what
+// others see).
+inline VozctlResult runProgram(const char* exe, const std::vector<std::string>& args,
+                               int asUser = -1) {
     int outPipe[2], errPipe[2];
     if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return {-1, "", "pipe failed"};
     const pid_t pid = fork();
@@ -61,4 +62,10 @@ inline VozctlResult runVozctl(const std::vector<std::string>& args, int asUser =
     waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+inline VozctlResult runVozctl(const std::vector<std::string>& args, int asUser = -1) {
+    const char* exe = std::getenv("VOZCTL");
+    if (!exe) return {-1, "", "VOZCTL is not set"};
+    return runProgram(exe, args, asUser);
 }

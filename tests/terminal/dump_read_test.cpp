@@ -91,8 +91,9 @@ TEST_F(DumpReadTest, TheUsedConfigurationIsShownEvenWhenItDoesNotParse) {
     form.CB_MemType.setItemIndex(UsedConfiguration);
     form.ReadButton.click();
     const Bytes& got = form.DumpView.Data();
-    ASSERT_GT(got.size(), 0u);
-    EXPECT_TRUE(got == port.behaviour.config().eprom.substr(0, got.size()));
+    // At least the header and the base descriptors, as the memory holds them.
+    ASSERT_GE(got.size(), 768u);
+    EXPECT_TRUE(got.substr(0, 768) == port.behaviour.config().eprom.substr(0, 768));
     // The patterned memory holds no valid configuration: the reason comes first.
     const std::string& status = form.StatusLine.SimpleText();
     EXPECT_TRUE(status.ends_with("; прочитано 0x" + hexText(got.size()) + " байт")) << status;

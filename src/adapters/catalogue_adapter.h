@@ -14,6 +14,10 @@ class TCatalogueAdapter : public TZereda44102SeriesAdapter {
     TCatalogueAdapter(const TAdapterClass& AClass, TAdaptersEprom* AOwner);
 
     const TAdapterClass& Class() const { return class_; }
+    std::unique_ptr<TZereda44102SeriesAdapter> CreateSibling(
+        TAdaptersEprom* AOwner) const override {
+        return class_.Create(AOwner);
+    }
 
     std::uint16_t GetDataSize(bool OnlyInBase) const override;
     std::string GetGroupTable() const override;

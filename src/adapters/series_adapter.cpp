@@ -45,6 +45,11 @@ void TZereda44102SeriesAdapter::Assign(const TCustomAdapter& Source) {
     }
 }
 
+std::unique_ptr<TZereda44102SeriesAdapter> TZereda44102SeriesAdapter::CreateSibling(
+    TAdaptersEprom* AOwner) const {
+    return std::make_unique<TZereda44102SeriesAdapter>(AOwner);
+}
+
 std::unique_ptr<TZeredaDataBlock> TZereda44102SeriesAdapter::ParseAnswer(std::string_view Answer,
                                                                          TResultCode& Result) {
     if (!Result.ok()) return nullptr;

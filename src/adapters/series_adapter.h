@@ -17,6 +17,8 @@ class TZereda44102SeriesAdapter : public TParametersAdapter {
     explicit TZereda44102SeriesAdapter(TAdaptersEprom* AOwner);
 
     void Assign(const TCustomAdapter& Source) override;
+    // A fresh adapter of this adapter's class, with the class's defaults.
+    virtual std::unique_ptr<TZereda44102SeriesAdapter> CreateSibling(TAdaptersEprom* AOwner) const;
 
     std::unique_ptr<TZeredaDataBlock> ParseAnswer(std::string_view Answer,
                                                   TResultCode& Result) override;

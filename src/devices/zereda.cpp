@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "devices/configuration_file.h"
 #include "devices/debug_log.h"
 
 namespace voz {
@@ -305,6 +306,52 @@ void TZereda::WriteDeviceImage(const std::string& HexImage) {
     WriteBlocks(0, HexImage, static_cast<std::uint8_t>(MemoryKind::Eprom), bytes);
 }
 
+bool TZereda::ReadConfiguration() {
+    const auto size = static_cast<std::uint32_t>(eprom_->GetImageSize());
+    DoAction(0, "Чтение конфигурации устройства", static_cast<int>(2 * size));
+    std::string image;
+    ReadBlocks(0, size, image, static_cast<std::uint8_t>(MemoryKind::Eprom));
+    if (!Result().ok()) return false;
+    // Kept even when the image does not parse: it is what the device holds.
+    if (KeepImageCopy) ImageCopy = image;
+    return ParseConfiguration(image);
+}
+
+bool TZereda::WriteConfiguration() {
+    std::string image;
+    if (!BuildConfiguration(image)) return false;
+    WriteDeviceImage(image);
+    return Result().ok();
+}
+
+bool TZereda::ParseConfiguration(std::string_view Image) {
+    SetResult(eprom_->ParseImage(Image));
+    return Result().ok();
+}
+
+bool TZereda::BuildConfiguration(std::string& Image) {
+    SetResult(eprom_->BuildImage(Image));
+    return Result().ok();
+}
+
+bool TZereda::SaveConfigurationFile(const std::string& FileName) {
+    std::string image;
+    if (!BuildConfiguration(image)) return false;
+    std::string error;
+    if (!SaveConfigurationImage(FileName, image, error)) SetResult(1, "Ошибка записи в файл!");
+    return Result().ok();
+}
+
+bool TZereda::LoadConfigurationFile(const std::string& FileName) {
+    std::string error;
+    const auto image = LoadConfigurationImage(FileName, error);
+    if (!image) {
+        SetResult(1, "Ошибка чтения файла!");
+        return false;
+    }
+    return ParseConfiguration(*image);
+}
+
 bool TZereda::ReadSerialNumber() {
     std::string hex;
     ReadBlocks(0, 2, hex, static_cast<std::uint8_t>(MemoryKind::Eprom));
@@ -315,7 +362,13 @@ bool TZereda::ReadSerialNumber() {
 
 // --- TZereda44102 ---
 
-TZereda44102::TZereda44102(EventLoop& loop) : TZereda(loop) {}
+TZereda44102::TZereda44102(EventLoop& loop)
+    : TZereda44102(loop, std::make_unique<TZereda44102Eprom>()) {}
+
+TZereda44102::TZereda44102(EventLoop& loop, std::unique_ptr<TZereda44102Eprom> eprom)
+    : TZereda(loop) {
+    eprom_ = std::move(eprom);
+}
 
 TZereda44102::~TZereda44102() {
     Cancel();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "adapters/zereda44102_eprom.h"
 #include "devices/date_time.h"
 #include "devices/device.h"
 #include "devices/eprom.h"
@@ -101,6 +102,17 @@ class TZereda : public TCustomZereda {
     virtual bool ReadSelfTest(TSelfTestFlags& Flags);
     virtual void WriteDeviceImage(const std::string& HexImage);
 
+    // The configuration memory's image moved in blocks through the non-volatile memory and
+    // read into or built from the configuration (Eprom). The result stays in the device.
+    virtual bool ReadConfiguration();
+    virtual bool WriteConfiguration();
+    virtual bool ParseConfiguration(std::string_view Image);
+    // The image of the configuration; empty, with the reason in the result, when the
+    // configuration holds what the image cannot.
+    virtual bool BuildConfiguration(std::string& Image);
+    virtual bool SaveConfigurationFile(const std::string& FileName);
+    virtual bool LoadConfigurationFile(const std::string& FileName);
+
     void ReadBlock(std::uint32_t Address, std::uint32_t Count, std::string& Data,
                    std::uint8_t Memory) override;
     void WriteBlock(std::uint32_t Address, const std::string& HexData, std::uint8_t Memory,
@@ -126,6 +138,8 @@ class TZereda44102 : public TZereda {
     explicit TZereda44102(EventLoop& loop);
     ~TZereda44102() override;
 
+    TZereda44102Eprom& Eprom() { return static_cast<TZereda44102Eprom&>(*eprom_); }
+
     // Send the payload bytes alone (escaped framing only).
     bool RawFrames = false;
 
@@ -134,6 +148,8 @@ class TZereda44102 : public TZereda {
     Bytes BuildPacket(const std::string& Data) override;
 
   protected:
+    // For the models whose configuration memory extends this one's.
+    TZereda44102(EventLoop& loop, std::unique_ptr<TZereda44102Eprom> eprom);
     const zereda::Framing& framing() const override;
 };
 

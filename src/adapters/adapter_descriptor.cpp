@@ -1,5 +1,6 @@
 #include "adapters/adapter_descriptor.h"
 
+#include "adapters/catalogue_adapter.h"
 #include "adapters/config_field.h"
 #include "adapters/hex_text.h"
 #include "adapters/unknown_adapter.h"
@@ -38,8 +39,11 @@ std::unique_ptr<TZereda44102SeriesAdapter> CreateDescriptorAdapter(TConcentrator
                                                                    int Code,
                                                                    TAdaptersEprom* Owner) {
     const TAdapterClass* c = FindAdapterClass(Model, Code);
-    std::unique_ptr<TZereda44102SeriesAdapter> adapter =
-        c != nullptr ? c->Create(Owner) : std::make_unique<TUnknownAdapter>(Owner);
+    std::unique_ptr<TZereda44102SeriesAdapter> adapter;
+    if (c != nullptr)
+        adapter = c->Create(Owner);
+    else
+        adapter = std::make_unique<TUnknownAdapter>(Owner);
     adapter->Attributes.Code = static_cast<std::uint8_t>(Code);
     return adapter;
 }

@@ -48,7 +48,7 @@ std::int64_t EpochMsOfLocal(TDateTime time) {
 }
 
 ConcentratorBehaviour::ConcentratorBehaviour(ConcentratorConfig config, MemoryWritten written)
-    : config_(std::move(config)), written_(std::move(written)) {}
+    : config_(std::move(config)), written_(std::move(written)), archive_(config_.archive) {}
 
 std::uint16_t ConcentratorBehaviour::serialNumber() const {
     return static_cast<std::uint16_t>(ReadLittleEndian(config_.eprom, 0, 2));
@@ -119,6 +119,14 @@ Bytes ConcentratorBehaviour::execute(std::uint8_t command, const Bytes& params,
             return status(StatusOk);
         case zereda::ReadSelfTest:
             return status(StatusOk, EncodeSelfTest(config_.model, config_.selfTest));
+        case RecordBlock:
+            if (rc) return status(StatusUnknownCommand);
+            return recordBlock(params);
+        case zereda::FindRecord:
+            if (rc) return status(StatusUnknownCommand);
+            return findRecord(params);
+        case zereda::ReadAdapter:
+            return adapterValues(params);
         case Transit:
             if (!rc) return status(StatusUnknownCommand);
             return transit(params);
@@ -165,8 +173,41 @@ Bytes ConcentratorBehaviour::memoryCommand(std::uint8_t command, const Bytes& pa
     }
     if (params.size() != head + count) return status(StatusBadParameters);
     mem.replace(address, count, params.substr(head));
+    if (kind == MemoryKind::Eprom) archiveStale_ = true;
     if (written_) written_(kind, mem);
     return status(StatusOk);
+}
+
+const SimulatedArchive& ConcentratorBehaviour::archive() {
+    if (archiveStale_) archive_.configure(config_.eprom);
+    archiveStale_ = false;
+    return archive_;
+}
+
+Bytes ConcentratorBehaviour::recordBlock(const Bytes& params) {
+    const auto span = ParseRecordBlockParameters(params);
+    if (!span) return status(StatusBadParameters);
+    if (span->number > config_.currentRecord) return status(StatusNoData);
+    const Bytes record = archive().record(span->number);
+    if (span->length == 0 || span->offset + span->length > record.size())
+        return status(StatusBadParameters);
+    return status(StatusOk,
+                  static_cast<char>(span->length) + record.substr(span->offset, span->length));
+}
+
+Bytes ConcentratorBehaviour::findRecord(const Bytes& params) {
+    const auto time = ParseFindRecordParameters(params);
+    if (!time) return status(StatusBadParameters);
+    const auto number = archive().find(*time, config_.currentRecord);
+    if (!number) return status(StatusNoData);
+    return status(StatusOk, LittleEndian(*number, 2));
+}
+
+Bytes ConcentratorBehaviour::adapterValues(const Bytes& params) {
+    if (params.size() != 1) return status(StatusBadParameters);
+    const auto values = archive().adapterValues(byteAt(params, 0));
+    if (!values) return status(StatusBadParameters);
+    return status(StatusOk, params + *values);
 }
 
 Bytes ConcentratorBehaviour::transit(const Bytes& params) {

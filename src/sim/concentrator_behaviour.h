@@ -9,6 +9,7 @@
 #include "base/bytes.h"
 #include "devices/date_time.h"
 #include "devices/zereda_requests.h"
+#include "sim/simulated_archive.h"
 
 namespace voz::sim {
 
@@ -26,8 +27,10 @@ struct ConcentratorConfig {
     // Bytes 0-1 hold the serial number the key byte comes from.
     Bytes eprom = Bytes(18432, '\0');
     std::string password{zereda::DefaultPassword};
+    // Records 0..currentRecord of the archive are written.
     std::uint16_t currentRecord = 0;
     std::uint16_t recordCount = 4096;
+    ArchiveOptions archive;
     // Answer every command with this status and no data.
     std::optional<std::uint8_t> forcedStatus;
 };
@@ -56,10 +59,17 @@ class ConcentratorBehaviour {
     Bytes transit(const Bytes& params);
     Bytes* memory(zereda::MemoryKind kind);
     bool isProtected(std::uint8_t command) const;
+    // The archive of the configuration the non-volatile memory holds now.
+    const SimulatedArchive& archive();
+    Bytes recordBlock(const Bytes& params);
+    Bytes findRecord(const Bytes& params);
+    Bytes adapterValues(const Bytes& params);
 
     ConcentratorConfig config_;
     MemoryWritten written_;
     bool authorised_ = false;
+    SimulatedArchive archive_;
+    bool archiveStale_ = true;
 };
 
 // Local time of a wall-clock instant (ms since 1970) as a device date-time.

@@ -11,8 +11,10 @@
 #include "base/number_text.h"
 #include "base/realtime_event_loop.h"
 #include "cli/commands.h"
+#include "cli/concentrator_session.h"
 #include "cli/stop_signal.h"
 #include "config/fe_stream.h"
+#include "devices/configuration_file.h"
 #include "devices/zereda.h"
 #include "port/port.h"
 #include "sim/simulated_concentrator.h"
@@ -24,18 +26,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using zereda::MemoryKind;
 using zereda::Model;
-
-constexpr int Failed = 1;
-constexpr int ExitBadInput = 2;
-
-[[noreturn]] void fail(const std::string& reason, int code = Failed) {
-    std::cerr << reason << '\n';
-    throw CLI::RuntimeError(code);
-}
-
-[[noreturn]] void failResult(const TResultCode& r) {
-    fail(std::to_string(r.Code) + " " + r.Text);
-}
 
 // Decimal, or hexadecimal after "0x".
 std::int64_t number(const std::string& text, const char* what, std::int64_t max) {
@@ -57,103 +47,8 @@ Bytes hexArgument(const std::string& text, const char* what) {
     return *bytes;
 }
 
-const std::map<std::string, Model> Models{{"4410.2", Model::Zereda44102},
-                                          {"4410.2RC", Model::Zereda44102RC}};
 const std::map<std::string, MemoryKind> Memories{
     {"ram", MemoryKind::Ram}, {"flash", MemoryKind::Flash}, {"eprom", MemoryKind::Eprom}};
-
-struct ConnectionOptions {
-    std::string port;
-    int baud = 9600;
-    Model model = Model::Zereda44102RC;
-    unsigned id = 255;
-    unsigned sender = 0;
-    std::string framing = "ascii";
-    std::string password;
-    std::optional<std::uint32_t> timeoutMs;
-    std::optional<unsigned> attempts;
-};
-
-void addConnectionOptions(CLI::App& cmd, ConnectionOptions& o) {
-    cmd.add_option("-p,--port", o.port, "serial port")->required();
-    cmd.add_option("-b,--baud", o.baud, "line speed (bit/s)")->capture_default_str();
-    cmd.add_option("--model", o.model, "concentrator model")
-        ->transform(CLI::CheckedTransformer(Models, CLI::ignore_case))
-        ->default_str("4410.2RC");
-    cmd.add_option("--id", o.id, "device id (255: any)")
-        ->capture_default_str()
-        ->check(CLI::Range(0u, 255u));
-    cmd.add_option("--sender", o.sender, "sender id")
-        ->capture_default_str()
-        ->check(CLI::Range(0u, 255u));
-    cmd.add_option("--framing", o.framing, "ascii or bin")
-        ->capture_default_str()
-        ->check(CLI::IsMember({"ascii", "bin"}));
-    cmd.add_option("--password", o.password, "password sent before protected commands");
-    cmd.add_option("--timeout", o.timeoutMs, "time-out of one attempt in ms")
-        ->check(CLI::Range(1u, 3600000u));
-    cmd.add_option("--attempts", o.attempts, "attempts per request")->check(CLI::Range(1u, 255u));
-}
-
-const char* modeName(TDeviceDetailMode mode) {
-    switch (mode) {
-        case TDeviceDetailMode::dmStart:
-            return "";
-        case TDeviceDetailMode::dmRepeat:
-            return "повтор: ";
-        case TDeviceDetailMode::dmDoneOK:
-            return "";
-        case TDeviceDetailMode::dmDoneFail:
-            return "";
-    }
-    return "";
-}
-
-// A concentrator on an open port, on the real-time loop, with its progress on stderr.
-class ConcentratorSession {
-  public:
-    explicit ConcentratorSession(const ConnectionOptions& o) {
-        port_.Settings().setPortName(o.port);
-        port_.Settings().setBaudRate(o.baud);
-        if (!port_.Open()) fail(o.port + ": cannot open the port");
-        device_ = CreateZereda(o.model, loop_);
-        device_->DeviceId = static_cast<std::uint8_t>(o.id);
-        device_->SenderId = static_cast<std::uint8_t>(o.sender);
-        device_->ByteFraming = o.framing == "bin";
-        device_->Password = o.password.substr(0, zereda::PasswordLength);
-        if (o.timeoutMs) device_->TimeOutMs = *o.timeoutMs;
-        if (o.attempts) device_->Transactions = static_cast<std::uint8_t>(*o.attempts);
-        device_->OnDetailedInfo = [](TCustomDevice&, TDeviceDetailMode mode,
-                                     const std::string& text, int tryNumber) {
-            if (text.empty()) return;
-            std::cerr << modeName(mode) << text;
-            if (mode == TDeviceDetailMode::dmRepeat) std::cerr << " (" << tryNumber << ")";
-            std::cerr << '\n';
-        };
-        device_->setPort(&port_);
-    }
-    ~ConcentratorSession() {
-        device_.reset();
-        port_.Close();
-    }
-
-    TZereda& device() { return *device_; }
-    TZereda44102RC& rc() {
-        auto* rc = dynamic_cast<TZereda44102RC*>(device_.get());
-        if (rc == nullptr) fail("this command needs the model 4410.2RC", ExitBadInput);
-        return *rc;
-    }
-    // Exits 1 with the device's result unless it is OK.
-    void check() {
-        const TResultCode r = device_->Result();
-        if (!r.ok()) failResult(r);
-    }
-
-  private:
-    RealTimeEventLoop loop_;
-    TPort port_;
-    std::unique_ptr<TZereda> device_;
-};
 
 void printJsonOr(bool json, const Json& value, const std::string& text) {
     if (json)
@@ -416,6 +311,9 @@ struct SimOptions {
     sim::ConcentratorLineOptions line;
     sim::FaultOptions faults;
     std::string ram, flash, eprom;
+    std::string configuration;
+    std::string archiveStart;
+    std::optional<unsigned> corruptRecord;
     std::string selfTest;
     std::optional<unsigned> status;
     std::optional<unsigned> serial;
@@ -437,6 +335,27 @@ void serveConcentrator(SimOptions o) {
     loadMemory(o.ram, o.config.ram);
     loadMemory(o.flash, o.config.flash);
     loadMemory(o.eprom, o.config.eprom);
+    if (!o.configuration.empty()) {
+        // The configuration image lives at the start of the non-volatile memory.
+        std::string error;
+        const auto image = LoadConfigurationImage(o.configuration, error);
+        if (!image) fail(o.configuration + ": " + error, ExitBadInput);
+        const Bytes bytes = *fromHex(*image);
+        if (bytes.size() > o.config.eprom.size())
+            fail(o.configuration + " holds more than the EPROM's " +
+                     std::to_string(o.config.eprom.size()) + " bytes",
+                 ExitBadInput);
+        o.config.eprom.replace(0, bytes.size(), bytes);
+    }
+    if (!o.archiveStart.empty()) {
+        const auto start = ParseDateTime(o.archiveStart);
+        if (!start)
+            fail("--archive-start: \"" + o.archiveStart + "\" is not YYYY-MM-DD HH:MM:SS",
+                 ExitBadInput);
+        o.config.archive.start = *start;
+    }
+    if (o.corruptRecord)
+        o.config.archive.corruptRecord = static_cast<std::uint16_t>(*o.corruptRecord);
     if (o.serial) o.config.eprom.replace(0, 2, zereda::LittleEndian(*o.serial, 2));
     if (o.config.version.size() != 6) fail("--version: six characters expected", ExitBadInput);
     if (!o.selfTest.empty()) {
@@ -474,7 +393,7 @@ void addSimConcentrator(CLI::App& app) {
         "concentrator",
         "Serve a simulated concentrator; prints the device path, stops on SIGINT/SIGTERM");
     c->add_option("--model", o->config.model, "4410.2 or 4410.2RC")
-        ->transform(CLI::CheckedTransformer(Models, CLI::ignore_case))
+        ->transform(CLI::CheckedTransformer(ConcentratorModels, CLI::ignore_case))
         ->default_str("4410.2RC");
     c->add_option("--id", o->config.deviceId, "device id (255 answers every address)")
         ->capture_default_str();
@@ -487,13 +406,22 @@ void addSimConcentrator(CLI::App& app) {
     c->add_option("--ram", o->ram, "RAM contents from a file")->check(CLI::ExistingFile);
     c->add_option("--flash", o->flash, "Flash contents from a file")->check(CLI::ExistingFile);
     c->add_option("--eprom", o->eprom, "EPROM contents from a file")->check(CLI::ExistingFile);
+    c->add_option("--config", o->configuration,
+                  "configuration file whose image the EPROM holds (records follow its layout)")
+        ->check(CLI::ExistingFile);
+    c->add_option("--archive-start", o->archiveStart,
+                  "time of record 0 (YYYY-MM-DD HH:MM:SS; default 2026-01-01 00:00:00)");
+    c->add_option("--corrupt-record", o->corruptRecord,
+                  "store this record with a check byte one less than it should be")
+        ->check(CLI::Range(0u, 65535u));
     c->add_option("--serial", o->serial, "serial number (EPROM bytes 0-1)")
         ->check(CLI::Range(0u, 65535u));
     c->add_option("--dump", o->line.dumpFolder, "folder the memories are written to after a write")
         ->check(CLI::ExistingDirectory);
     c->add_option("--password", o->config.password, "password guarding the writes")
         ->capture_default_str();
-    c->add_option("--records", o->config.currentRecord, "current record number")
+    c->add_option("--records", o->config.currentRecord,
+                  "current record number (records 0 to it are in the archive)")
         ->capture_default_str();
     c->add_option("--capacity", o->config.recordCount, "record count")->capture_default_str();
     c->add_option("--drop-every", o->faults.drop.every, "drop every Nth answer");
@@ -522,6 +450,7 @@ void addConcentratorCommands(CLI::App& app) {
     addReadMem(*conc);
     addWriteMem(*conc);
     addTransit(*conc);
+    addArchiveCommands(*conc);
     addSimConcentrator(app);
 }
 

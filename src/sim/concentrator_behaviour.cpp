@@ -47,6 +47,15 @@ std::int64_t EpochMsOfLocal(TDateTime time) {
     return static_cast<std::int64_t>(std::mktime(&local)) * 1000 + f.millisecond;
 }
 
+ConcentratorConfig DemoArchiveConcentrator() {
+    ConcentratorConfig c;
+    c.model = Model::Zereda44102;
+    c.eprom.resize(8192);
+    const Bytes image = *fromHex(DemoArchiveConfiguration());
+    c.eprom.replace(0, image.size(), image);
+    return c;
+}
+
 ConcentratorBehaviour::ConcentratorBehaviour(ConcentratorConfig config, MemoryWritten written)
     : config_(std::move(config)), written_(std::move(written)), archive_(config_.archive) {}
 

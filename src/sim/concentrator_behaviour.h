@@ -72,6 +72,9 @@ class ConcentratorBehaviour {
     bool archiveStale_ = true;
 };
 
+// A 4410.2 whose non-volatile memory holds DemoArchiveConfiguration.
+ConcentratorConfig DemoArchiveConcentrator();
+
 // Local time of a wall-clock instant (ms since 1970) as a device date-time.
 TDateTime LocalDateTime(std::int64_t epochMs);
 std::int64_t EpochMsOfLocal(TDateTime time);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "adapters/zereda44102_eprom.h"
 #include "base/bytes.h"
@@ -21,11 +23,12 @@ struct ArchiveOptions {
 // poll period apart, and the current values its adapters deliver.
 class SimulatedArchive {
   public:
-    explicit SimulatedArchive(ArchiveOptions options = {}) : options_(options) {}
+    explicit SimulatedArchive(ArchiveOptions options = {})
+        : options_(options), config_(std::make_unique<TZereda44102Eprom>()) {}
 
     // Reads the configuration from the image at the start of the non-volatile memory.
     void configure(const Bytes& eprom);
-    const TZereda44102Eprom& configuration() const { return config_; }
+    const TZereda44102Eprom& configuration() const { return *config_; }
 
     std::uint32_t recordLength() const;
     std::uint32_t periodMinutes() const;
@@ -39,7 +42,12 @@ class SimulatedArchive {
 
   private:
     ArchiveOptions options_;
-    TZereda44102Eprom config_;
+    // Held apart so that the archive moves with the behaviour that owns it.
+    std::unique_ptr<TZereda44102Eprom> config_;
 };
+
+// The image of a 4410.2 configuration for trials: two AT-2 adapters and a PSC-3/4 meter with
+// some of their parameters stored in records, four polls an hour.
+std::string DemoArchiveConfiguration();
 
 }  // namespace voz::sim

@@ -14,6 +14,7 @@ constexpr std::size_t SelectionMaskByte = 27;
 constexpr std::size_t SelectionMaskBytes = SelectionMaskBits / 8;
 constexpr int ChannelBits = 3;
 constexpr int ChannelLimit = 1 << ChannelBits;
+constexpr int ChannelExtraInByte = 256 / ChannelLimit;
 
 // Descriptor fields are read with the descriptor's offset from descriptor 0 of the table.
 std::size_t recordOffset(std::size_t At) {
@@ -64,14 +65,13 @@ void ReadDescriptorCommon(std::string_view Image, std::size_t At,
     const std::size_t from = 2 * (settings.Offset + recordOffset(At));
     Adapter.Settings =
         PadDigits(from < Image.size() ? Image.substr(from) : "", settings.Size, true);
-    Adapter.UpdateCaption();
 }
 
 TResultCode WriteDescriptorCommon(std::string& Image, std::size_t At, std::size_t Index,
-                                  TZereda44102SeriesAdapter& Adapter) {
+                                  TZereda44102SeriesAdapter& Adapter, int ChannelExtraLimit) {
     const std::string name = adapterName(Index);
     if (Adapter.Channel >= ChannelLimit || Adapter.ChannelExtra < 0 ||
-        Adapter.ChannelExtra >= 256 / ChannelLimit)
+        Adapter.ChannelExtra >= ChannelExtraLimit)
         return RefusedValue(name + ": канал " + std::to_string(Adapter.Channel) + "/" +
                             std::to_string(Adapter.ChannelExtra) + " не помещается в описатель");
     const TConfigField& settings = field(zfAdapterSettings);
@@ -92,7 +92,8 @@ TResultCode WriteDescriptorCommon(std::string& Image, std::size_t At, std::size_
     field(zfAdapterCode).Write(Image, Adapter.Attributes.Code, offset);
     field(zfAdapterAddress).Write(Image, Adapter.Address, offset);
     field(zfAdapterChannel)
-        .Write(Image, Adapter.Channel + ChannelLimit * Adapter.ChannelExtra, offset);
+        .Write(Image, Adapter.Channel + ChannelLimit * (Adapter.ChannelExtra % ChannelExtraInByte),
+               offset);
     field(zfAdapterTimeout).Write(Image, Adapter.Timeout, offset);
     BytesToHex(*fromHex(Adapter.Settings), 2 * (settings.Offset + offset), Image);
     BytesToHex(mask, 2 * (At + SelectionMaskByte), Image);

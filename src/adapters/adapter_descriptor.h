@@ -24,14 +24,15 @@ std::unique_ptr<TZereda44102SeriesAdapter> CreateDescriptorAdapter(TConcentrator
                                                                    int Code, TAdaptersEprom* Owner);
 
 // The descriptor's bytes that both models share: address, channel, time-out, settings and
-// selection mask. The caption gets " №" and the address.
+// selection mask.
 void ReadDescriptorCommon(std::string_view Image, std::size_t At,
                           TZereda44102SeriesAdapter& Adapter);
 
 // Writes the shared bytes and the type code after storing the adapter's request mask into its
 // settings; a value the descriptor cannot hold refuses the write with the reason, the image
-// then being partly written.
+// then being partly written. The channel byte keeps the low five bits of ChannelExtra; the
+// model says how far ChannelExtra may go (a model may keep its higher bits elsewhere).
 TResultCode WriteDescriptorCommon(std::string& Image, std::size_t At, std::size_t Index,
-                                  TZereda44102SeriesAdapter& Adapter);
+                                  TZereda44102SeriesAdapter& Adapter, int ChannelExtraLimit);
 
 }  // namespace voz

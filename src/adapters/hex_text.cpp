@@ -1,6 +1,7 @@
 #include "adapters/hex_text.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "base/oem_code_page.h"
 
@@ -101,6 +102,34 @@ std::string HexToText(std::string_view buffer, std::size_t count, TextPage page)
         out += static_cast<char>(byte);
     }
     return page == TextPage::Oem ? OemToChar(out) : out;
+}
+
+std::string HexBytesAt(std::string_view text, std::size_t pos, std::size_t n) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string out(2 * n, '0');
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = pos + k;
+        if (2 * i + 1 >= text.size()) break;
+        const int byte = hexByteAt(text, i);
+        if (byte < 0) continue;
+        out[2 * k] = digits[byte >> 4];
+        out[2 * k + 1] = digits[byte & 0x0F];
+    }
+    return out;
+}
+
+bool IsHexBytes(std::string_view text) {
+    return text.size() % 2 == 0 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return hexValue(c) >= 0; });
+}
+
+bool WriteHexBytes(std::string& buffer, std::size_t pos, std::string_view hex) {
+    if (!IsHexBytes(hex) || pos > buffer.size() / 2 || buffer.size() - 2 * pos < hex.size())
+        return false;
+    std::transform(
+        hex.begin(), hex.end(), buffer.begin() + static_cast<std::ptrdiff_t>(2 * pos),
+        [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+    return true;
 }
 
 }  // namespace voz

@@ -37,6 +37,17 @@ bool BytesToHex(std::string_view data, std::size_t pos, std::string& buffer);
 // text is too short or a character of those pairs is no hex digit.
 Bytes HexToBytes(std::string_view text, std::size_t pos, std::size_t n);
 
+// The 2n upper-case characters of bytes pos .. pos+n-1 of hex text. A byte beyond the end of
+// the text, or a pair that is no hex byte, reads as "00", as memory the device never filled.
+std::string HexBytesAt(std::string_view text, std::size_t pos, std::size_t n);
+
+// Whether the text is whole bytes of hex digits (either case), nothing else.
+bool IsHexBytes(std::string_view text);
+
+// Writes the bytes given as hex text (either case) over the buffer's bytes from byte `pos`, in
+// upper case. False, with the buffer untouched, when the text is not hex bytes or does not fit.
+bool WriteHexBytes(std::string& buffer, std::size_t pos, std::string_view hex);
+
 // Whether text goes through the OEM code page (866) on its way to and from the device.
 enum class TextPage { Oem = 0, AsIs = 1 };
 

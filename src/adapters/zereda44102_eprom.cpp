@@ -216,10 +216,12 @@ void TZereda44102Eprom::ReadAdapters(std::string_view Image, std::size_t At, std
     ClearAdapters();
     for (std::size_t i = 0; i < Count; ++i) {
         const std::size_t at = At + DescriptorSize * i;
-        auto adapter = CreateDescriptorAdapter(RegistryModel(), readByteAt(Image, at), this);
+        const int code = readByteAt(Image, at);
+        auto adapter = CreateDescriptorAdapter(RegistryModel(), code, this);
+        ReadDescriptorCommon(Image, at, *adapter);
         ReadLineBytes(static_cast<std::uint8_t>(readByteAt(Image, at + 3)),
                       static_cast<std::uint8_t>(readByteAt(Image, at + 5)), *adapter);
-        ReadDescriptorCommon(Image, at, *adapter);
+        if (NumberedCaption(code)) adapter->UpdateCaption();
         Adapters.push_back(std::move(adapter));
     }
 }
@@ -234,7 +236,7 @@ TResultCode TZereda44102Eprom::WriteAdapters(std::string& Image, std::size_t At)
         std::uint8_t line = 0;
         std::uint8_t attempts = 0;
         VOZ_TRY(LineBytes(adapter, i, line, attempts));
-        VOZ_TRY(WriteDescriptorCommon(Image, at, i, adapter));
+        VOZ_TRY(WriteDescriptorCommon(Image, at, i, adapter, ChannelExtraLimit()));
         WriteHexValue(Image, at + 3, vcUnsigned, 1, line);
         WriteHexValue(Image, at + 5, vcUnsigned, 1, attempts);
     }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -83,11 +85,16 @@ class TZereda44102Eprom : public TAdaptersEprom {
     void ReadAdapters(std::string_view Image, std::size_t At, std::size_t Count);
     // The descriptors from byte `At`, refused when the list is longer than GetMaxAdapters.
     TResultCode WriteAdapters(std::string& Image, std::size_t At);
-    // Descriptor bytes 3 (line) and 5 (attempts), which the models lay out differently.
+    // Descriptor bytes 3 (line) and 5 (attempts), which the models lay out differently; read
+    // after the shared bytes, so that a model may add to what those set.
     virtual void ReadLineBytes(std::uint8_t Line, std::uint8_t Attempts,
                                TZereda44102SeriesAdapter& Adapter) const;
     virtual TResultCode LineBytes(const TZereda44102SeriesAdapter& Adapter, std::size_t Index,
                                   std::uint8_t& Line, std::uint8_t& Attempts) const;
+    // How far an adapter's ChannelExtra may go: this model keeps it in the channel byte alone.
+    virtual int ChannelExtraLimit() const { return 32; }
+    // Whether the caption of a descriptor's adapter gets " №" and the address.
+    virtual bool NumberedCaption(int) const { return true; }
 
   private:
     void ReadHeader(std::string_view Image);

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
-#include "cli/concentrator_session.h"
+#include "cli/concentrator_cli.h"
 
 namespace voz::cli {
 namespace {
@@ -35,13 +35,16 @@ void addArchiveOptions(CLI::App& cmd, ArchiveOptions& o, bool withConfig) {
 
 // Selects the base and takes the configuration from the file or the device.
 void prepare(ConcentratorSession& s, const ArchiveOptions& o, bool needsConfiguration) {
-    if (o.base) s.rc().CurrentBase = static_cast<std::uint8_t>(*o.base);
-    if (!needsConfiguration) return;
-    if (!o.config.empty())
-        s.device().LoadConfigurationFile(o.config);
-    else
-        s.device().ReadConfiguration();
-    s.check();
+    if (o.base) s.rc();
+    if (needsConfiguration) {
+        if (!o.config.empty())
+            s.device().LoadConfigurationFile(o.config);
+        else
+            s.device().ReadConfiguration();
+        s.check();
+    }
+    // After the configuration, whose own current base it overrides.
+    if (o.base) s.rc().Eprom().CurrentBase = static_cast<int>(*o.base);
 }
 
 Json valueJson(const TVariant& v) {

@@ -15,8 +15,6 @@ void addConfigCommands(CLI::App& app);
 void addTreeCommands(CLI::App& app);
 void addModemCommands(CLI::App& app);
 void addConcentratorCommands(CLI::App& app);
-// archive-info, find-record, read-record and poll under "conc".
-void addArchiveCommands(CLI::App& conc);
 void addTerminalCommands(CLI::App& app);
 void addAdapterCommands(CLI::App& app);
 

@@ -11,7 +11,7 @@
 #include "base/number_text.h"
 #include "base/realtime_event_loop.h"
 #include "cli/commands.h"
-#include "cli/concentrator_session.h"
+#include "cli/concentrator_cli.h"
 #include "cli/stop_signal.h"
 #include "config/fe_stream.h"
 #include "devices/configuration_file.h"
@@ -55,18 +55,6 @@ void printJsonOr(bool json, const Json& value, const std::string& text) {
         std::cout << value.dump() << '\n';
     else
         std::cout << text << '\n';
-}
-
-Bytes readFileOrFail(const std::string& path) {
-    Bytes data;
-    std::string error;
-    if (!ReadWholeFile(path, data, error)) fail(path + ": " + error);
-    return data;
-}
-
-void writeFileOrFail(const std::string& path, const Bytes& data) {
-    std::string error;
-    if (!WriteFileAtomically(path, data, error)) fail(path + ": " + error);
 }
 
 // --- conc subcommands ---
@@ -152,7 +140,7 @@ void addRecordCommand(CLI::App& conc, const char* name, const char* help, bool c
     cmd->add_option("--base", *base, "archive (base) number")->check(CLI::Range(0u, 255u));
     cmd->callback([o, base, capacity] {
         ConcentratorSession s(*o);
-        if (*base) s.rc().CurrentBase = static_cast<std::uint8_t>(**base);
+        if (*base) s.rc().Eprom().CurrentBase = static_cast<std::uint8_t>(**base);
         const std::int32_t value =
             capacity ? s.device().RecordCapacity() : s.device().CurrentRecordNumber();
         s.check();
@@ -311,6 +299,7 @@ struct SimOptions {
     sim::ConcentratorLineOptions line;
     sim::FaultOptions faults;
     std::string ram, flash, eprom;
+    // A configuration file (image text or raw dump) placed at the start of the EPROM.
     std::string configuration;
     std::string archiveStart;
     std::optional<unsigned> corruptRecord;
@@ -336,7 +325,6 @@ void serveConcentrator(SimOptions o) {
     loadMemory(o.flash, o.config.flash);
     loadMemory(o.eprom, o.config.eprom);
     if (!o.configuration.empty()) {
-        // The configuration image lives at the start of the non-volatile memory.
         std::string error;
         const auto image = LoadConfigurationImage(o.configuration, error);
         if (!image) fail(o.configuration + ": " + error, ExitBadInput);
@@ -393,7 +381,7 @@ void addSimConcentrator(CLI::App& app) {
         "concentrator",
         "Serve a simulated concentrator; prints the device path, stops on SIGINT/SIGTERM");
     c->add_option("--model", o->config.model, "4410.2 or 4410.2RC")
-        ->transform(CLI::CheckedTransformer(ConcentratorModels, CLI::ignore_case))
+        ->transform(CLI::CheckedTransformer(Models, CLI::ignore_case))
         ->default_str("4410.2RC");
     c->add_option("--id", o->config.deviceId, "device id (255 answers every address)")
         ->capture_default_str();
@@ -407,7 +395,8 @@ void addSimConcentrator(CLI::App& app) {
     c->add_option("--flash", o->flash, "Flash contents from a file")->check(CLI::ExistingFile);
     c->add_option("--eprom", o->eprom, "EPROM contents from a file")->check(CLI::ExistingFile);
     c->add_option("--config", o->configuration,
-                  "configuration file whose image the EPROM holds (records follow its layout)")
+                  "configuration file placed at the start of the EPROM (after --eprom); the "
+                  "archive's records follow its layout")
         ->check(CLI::ExistingFile);
     c->add_option("--archive-start", o->archiveStart,
                   "time of record 0 (YYYY-MM-DD HH:MM:SS; default 2026-01-01 00:00:00)");
@@ -450,6 +439,7 @@ void addConcentratorCommands(CLI::App& app) {
     addReadMem(*conc);
     addWriteMem(*conc);
     addTransit(*conc);
+    addConcentratorConfigCommands(*conc);
     addArchiveCommands(*conc);
     addSimConcentrator(app);
 }

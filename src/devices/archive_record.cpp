@@ -1,5 +1,7 @@
 #include "devices/archive_record.h"
 
+#include <algorithm>
+
 #include "adapters/value_codec.h"
 #include "devices/zereda_requests.h"
 
@@ -46,6 +48,10 @@ bool readTime(TZeredaRecord& record, std::string_view bytes, unsigned fields, TR
     return time.has_value();
 }
 
+bool storesAdapter(const TZeredaBase& base, std::size_t index) {
+    return index < 8 * base.AdapterBits.size() && (base.AdapterBits[index / 8] >> (index % 8) & 1);
+}
+
 std::unique_ptr<TZeredaDataBlock> recordBlock(const TZeredaRecord& record, std::size_t values) {
     auto block = std::make_unique<TZeredaDataBlock>();
     block->Time = record.Time;
@@ -82,10 +88,10 @@ void readBitmap(std::string_view bytes, std::size_t at, std::size_t length,
 }
 
 void decodeEvents(TZeredaRecord& record, std::string_view bytes, std::size_t dateBytes,
-                  const TArchiveBase& base) {
+                  const TZeredaBase& base) {
     auto block = recordBlock(record, EventValues);
     auto& v = block->Values;
-    const std::size_t m = flagBytes(base.AdapterCount);
+    const std::size_t m = flagBytes(static_cast<std::size_t>(std::max(base.AdapterCount, 0)));
     const std::uint8_t flags = byteAt(bytes, dateBytes + 1);
     v[0].Value = TVariant(static_cast<std::uint32_t>(byteAt(bytes, dateBytes)));
     v[1].Value = TVariant(static_cast<std::uint32_t>(flags & 1));
@@ -134,38 +140,41 @@ std::unique_ptr<TZeredaRecord> DecodeZereda44102Record(std::string_view HexText,
     return record;
 }
 
-std::unique_ptr<TZeredaRecord> DecodeBaseRecord(std::string_view HexText, const TArchiveBase& base,
+std::unique_ptr<TZeredaRecord> DecodeBaseRecord(std::string_view HexText, const TZeredaBase& base,
                                                 const TAdaptersEprom& config, TResultCode& Result) {
     Result = results::Ok;
-    if (base.Kind == TArchiveBase::Unused || base.Kind >= TArchiveBase::Archive) {
+    if (base.Kind == bkUnused || base.Kind >= bkArchive) {
         Result = records::BadBaseKind;
         return nullptr;
     }
     Bytes bytes;
-    auto record = checkedRecord(HexText, base.RecordLength, bytes, Result);
+    auto record = checkedRecord(HexText, static_cast<std::size_t>(std::max(base.RecordLength, 0)),
+                                bytes, Result);
     if (!record || !Result.ok()) return record;
     if (base.DateFormat2 != 0) {
         Result = records::DateNotFromYear;
         return record;
     }
-    const std::size_t dateBytes = std::min<std::size_t>(base.DateFormat, DateFieldCount);
+    const auto dateBytes =
+        static_cast<std::size_t>(std::clamp<int>(base.DateFormat, 0, DateFieldCount));
     if (!readTime(*record, bytes, static_cast<unsigned>(dateBytes), Result)) return record;
     switch (base.Kind) {
-        case TArchiveBase::Journal:
+        case bkJournal:
             decodeJournal(*record, bytes, dateBytes);
             break;
-        case TArchiveBase::Events:
+        case bkEvents:
             decodeEvents(*record, bytes, dateBytes, base);
             break;
         default: {
             record->Status = byteAt(bytes, dateBytes);
             const std::size_t flagsAt = dateBytes + 1;
-            std::size_t at = flagsAt + flagBytes(base.AdapterCount);
+            std::size_t at =
+                flagsAt + flagBytes(static_cast<std::size_t>(std::max(base.AdapterCount, 0)));
             const std::size_t n = config.Adapters.size();
             record->setBlockCount(n);
             std::size_t stored = 0;
             for (std::size_t i = 0; i < n; ++i) {
-                if (!base.HasAdapter(i)) continue;
+                if (!storesAdapter(base, i)) continue;
                 TZereda44102SeriesAdapter& adapter = *config.Adapters[i];
                 record->Blocks[i] = adapterBlock(adapter, HexText, at, *record,
                                                  flagBit(bytes, flagsAt, stored++), Result);

@@ -248,7 +248,7 @@ std::unique_ptr<TZeredaRecord> TZereda::ReadRecord(std::int32_t Number) {
         const auto size = static_cast<std::uint8_t>(std::min(length - offset, blockSize));
         if (blocks > 9) DetailInfo(TDeviceDetailMode::dmStart, "Блок №" + std::to_string(k + 1), 0);
         const RecordSpan block{static_cast<std::uint16_t>(Number),
-                                static_cast<std::uint16_t>(offset), size};
+                               static_cast<std::uint16_t>(offset), size};
         const bool ok = execute(archiveRequest(RecordBlock) + RecordBlockParameters(block)).ok();
         if (blocks > 9) DetailDone();
         // A block of another length would shift every field after it.
@@ -507,7 +507,8 @@ bool TZereda44102::ArchiveInfo(int, TArchiveInfo& Info) {
 
 // --- TZereda44102RC ---
 
-TZereda44102RC::TZereda44102RC(EventLoop& loop) : TZereda44102(loop) {}
+TZereda44102RC::TZereda44102RC(EventLoop& loop)
+    : TZereda44102(loop, std::make_unique<TZereda44102RCEprom>()) {}
 
 TZereda44102RC::~TZereda44102RC() {
     Cancel();
@@ -539,11 +540,22 @@ TTransitCmdResult TZereda44102RC::TransitCmd(std::uint8_t Channel, std::uint32_t
     return out;
 }
 
+std::uint8_t TZereda44102RC::CurrentBase() const {
+    const int base = static_cast<const TZereda44102RCEprom&>(*eprom_).CurrentBase;
+    return static_cast<std::uint8_t>(std::clamp(base, 0, TZeredaBase::Count - 1));
+}
+
+const TZeredaBase& TZereda44102RC::Base() const {
+    return static_cast<const TZereda44102RCEprom&>(*eprom_).Bases[CurrentBase()];
+}
+
 std::optional<Bytes> TZereda44102RC::findRecordParameters(TDateTime Time) const {
-    const TArchiveBase& base = Base();
-    if (base.DateFormat <= base.DateFormat2 || base.DateFormat > DateFieldCount)
+    const TZeredaBase& base = Base();
+    if (base.DateFormat2 < 0 || base.DateFormat <= base.DateFormat2 ||
+        base.DateFormat > static_cast<int>(DateFieldCount))
         return std::nullopt;
-    return FindRecordParameters(Time, base.DateFormat2, base.DateFormat);
+    return FindRecordParameters(Time, static_cast<unsigned>(base.DateFormat2),
+                                static_cast<unsigned>(base.DateFormat));
 }
 
 std::unique_ptr<TZeredaRecord> TZereda44102RC::DecodeRecord(std::string_view HexText) {
@@ -554,15 +566,15 @@ std::unique_ptr<TZeredaRecord> TZereda44102RC::DecodeRecord(std::string_view Hex
 }
 
 bool TZereda44102RC::ArchiveInfo(int Index, TArchiveInfo& Info) {
-    const TArchiveBase& base = Base();
-    if (base.Kind == TArchiveBase::Archive) return ReadBaseInfo(Index, Info);
+    const TZeredaBase& base = Base();
+    if (base.Kind == bkArchive) return ReadBaseInfo(Index, Info);
     Info = {};
     const std::int32_t current = CurrentRecordNumber();
     if (!Result().ok()) return false;
     Info.CurrentRecord = static_cast<std::uint32_t>(current);
-    Info.Memory = base.Memory;
-    Info.StartAddress = base.StartAddress;
-    Info.MaxRecords = std::max<std::uint32_t>(base.MaxRecords, 1);
+    Info.Memory = static_cast<std::uint32_t>(base.Memory);
+    Info.StartAddress = static_cast<std::uint32_t>(base.StartAddress);
+    Info.MaxRecords = static_cast<std::uint32_t>(std::max(base.MaxRecords, 1));
     Info.RecordLength = recordLength();
     Info.ArchiveBytes = Info.RecordLength * Info.MaxRecords;
     return true;
@@ -570,11 +582,11 @@ bool TZereda44102RC::ArchiveInfo(int Index, TArchiveInfo& Info) {
 
 bool TZereda44102RC::ReadBaseInfo(int Index, TArchiveInfo& Info) {
     Info = {};
-    if (Base().Kind != TArchiveBase::Archive) {
+    if (Base().Kind != bkArchive) {
         SetResult(1, "неверный тип базы");
         return false;
     }
-    const Bytes request{static_cast<char>(zereda::ReadBaseInfo), static_cast<char>(CurrentBase),
+    const Bytes request{static_cast<char>(zereda::ReadBaseInfo), static_cast<char>(CurrentBase()),
                         static_cast<char>(Index & 0xFF)};
     if (command("Чтение информации о базе", 15, request).ok()) {
         if (const auto info = DecodeBaseInfo(AnswerBytes()))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "adapters/zereda44102_eprom.h"
+#include "adapters/zereda44102rc_eprom.h"
 #include "devices/archive_record.h"
 #include "devices/date_time.h"
 #include "devices/device.h"
@@ -183,12 +185,12 @@ class TZereda44102RC : public TZereda44102 {
     explicit TZereda44102RC(EventLoop& loop);
     ~TZereda44102RC() override;
 
+    TZereda44102RCEprom& Eprom() { return static_cast<TZereda44102RCEprom&>(*eprom_); }
+
     std::int32_t WorkMode() const { return 0; }
-    // The archive the archive commands address.
-    std::uint8_t CurrentBase = 0;
-    // The record formats of the archives, as the configuration describes them.
-    std::array<TArchiveBase, 8> Bases{};
-    const TArchiveBase& Base() const { return Bases[CurrentBase % Bases.size()]; }
+    // The archive the archive commands address: the configuration's current base.
+    std::uint8_t CurrentBase() const;
+    const TZeredaBase& Base() const;
 
     zereda::Model model() const override { return zereda::Model::Zereda44102RC; }
     int ModelConstant() const override { return 19; }
@@ -204,10 +206,13 @@ class TZereda44102RC : public TZereda44102 {
     bool ReadBaseInfo(int Index, TArchiveInfo& Info);
 
   protected:
-    std::uint32_t recordLength() const override { return Base().RecordLength; }
+    std::uint32_t recordLength() const override {
+        return static_cast<std::uint32_t>(std::max(Base().RecordLength, 0));
+    }
     std::optional<Bytes> findRecordParameters(TDateTime Time) const override;
     Bytes archiveRequest(std::uint8_t command) const override {
-        return Bytes{static_cast<char>(command | zereda::BaseForm), static_cast<char>(CurrentBase)};
+        return Bytes{static_cast<char>(command | zereda::BaseForm),
+                     static_cast<char>(CurrentBase())};
     }
 };
 

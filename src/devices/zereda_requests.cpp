@@ -382,7 +382,7 @@ Bytes RecordBlockParameters(const RecordSpan& block) {
 std::optional<RecordSpan> ParseRecordBlockParameters(std::string_view bytes) {
     if (bytes.size() != 5) return std::nullopt;
     return RecordSpan{static_cast<std::uint16_t>(ReadLittleEndian(bytes, 0, 2)),
-                       static_cast<std::uint16_t>(ReadLittleEndian(bytes, 2, 2)), byteAt(bytes, 4)};
+                      static_cast<std::uint16_t>(ReadLittleEndian(bytes, 2, 2)), byteAt(bytes, 4)};
 }
 
 std::uint8_t RecordCheck(std::string_view recordBytes) {

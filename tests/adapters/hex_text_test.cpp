@@ -98,6 +98,49 @@ TEST(HexText, HexToTextStopsAtFirstFailure) {
     EXPECT_EQ(HexToText("41424", 3, TextPage::AsIs), "AB");
 }
 
+TEST(HexText, HexBytesAtReadsMissingOrBrokenBytesAsZero) {
+    struct Case {
+        const char* text;
+        std::size_t pos;
+        std::size_t n;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"0a1B2c", 1, 2, "1B2C"},   {"0A1B2C", 2, 3, "2C0000"},  // past the end
+        {"0A1B2", 2, 1, "00"},                                   // a lone digit is no byte
+        {"0AZZ2C", 0, 3, "0A002C"}, {"", 5, 0, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HexBytesAt(c.text, c.pos, c.n), c.bytes) << c.text;
+}
+
+TEST(HexText, IsHexBytes) {
+    EXPECT_TRUE(IsHexBytes(""));
+    EXPECT_TRUE(IsHexBytes("0aFf"));
+    EXPECT_FALSE(IsHexBytes("0aF"));
+    EXPECT_FALSE(IsHexBytes("0a F1"));
+    EXPECT_FALSE(IsHexBytes("G0"));
+}
+
+TEST(HexText, WriteHexBytes) {
+    struct Case {
+        const char* name;
+        std::size_t pos;
+        const char* hex;
+        bool written;
+        const char* buffer;
+    };
+    const Case cases[] = {
+        {"inside", 1, "ab0c", true, "00AB0C00"},        {"to the end", 2, "FFEE", true, "0000FFEE"},
+        {"past the end", 3, "FFEE", false, "00000000"}, {"odd digits", 0, "ABC", false, "00000000"},
+        {"no hex", 0, "0G", false, "00000000"},         {"nothing", 4, "", true, "00000000"},
+    };
+    for (const Case& c : cases) {
+        std::string buffer = "00000000";
+        EXPECT_EQ(WriteHexBytes(buffer, c.pos, c.hex), c.written) << c.name;
+        EXPECT_EQ(buffer, c.buffer) << c.name;
+    }
+}
+
 TEST(DecimalScale, ScaleBelowOneAndIntPow) {
     EXPECT_DOUBLE_EQ(static_cast<double>(ScaleBelowOne(12345)), 0.12345);
     EXPECT_DOUBLE_EQ(static_cast<double>(ScaleBelowOne(-10)), -0.1);

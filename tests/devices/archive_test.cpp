@@ -295,9 +295,9 @@ struct RcArchiveTest : ::testing::Test {
         addAdapters(device.Eprom(), {{At2, {0, 1}}, {At2, {0}}, {At2, {1}}});
     }
 
-    TArchiveBase& base(std::uint8_t index) {
-        device.CurrentBase = index;
-        return device.Bases[index];
+    TZeredaBase& base(std::uint8_t index) {
+        device.Eprom().CurrentBase = index;
+        return device.Eprom().Bases[index];
     }
 };
 
@@ -325,8 +325,8 @@ TEST_F(RcArchiveTest, FindRecordSendsTheBaseAndItsDateFields) {
     answer = hex("2A00");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TArchiveBase& b = base(2);
-        b.Kind = TArchiveBase::Periodic;
+        TZeredaBase& b = base(2);
+        b.Kind = bkPeriodic;
         b.DateFormat = c.dateFormat;
         b.DateFormat2 = c.dateFormat2;
         EXPECT_EQ(device.FindRecord(at("2026-03-15 12:30:45")), 42);
@@ -336,8 +336,8 @@ TEST_F(RcArchiveTest, FindRecordSendsTheBaseAndItsDateFields) {
 
 TEST_F(RcArchiveTest, RecordsAreDecodedByBaseKind) {
     // Periodic base 1 of adapters 0 and 2: year..second, status, one flag byte, blocks.
-    TArchiveBase& periodic = device.Bases[1];
-    periodic.Kind = TArchiveBase::Periodic;
+    TZeredaBase& periodic = device.Eprom().Bases[1];
+    periodic.Kind = bkPeriodic;
     periodic.DateFormat = 6;
     periodic.AdapterCount = 2;
     periodic.AdapterBits[0] = 0b101;
@@ -350,16 +350,16 @@ TEST_F(RcArchiveTest, RecordsAreDecodedByBaseKind) {
             "3412"
             "1200");
     // Journal base 2: year..minute and nine bytes.
-    TArchiveBase& journal = device.Bases[2];
-    journal.Kind = TArchiveBase::Journal;
+    TZeredaBase& journal = device.Eprom().Bases[2];
+    journal.Kind = bkJournal;
     journal.DateFormat = 5;
     journal.RecordLength = 5 + 9 + 1;
     const Bytes journalRecord =
         hex("2603151230"
             "010203040506070809");
     // Event base 3 of 40 adapters (bitmaps of 5 bytes) with a 3-byte number before the check.
-    TArchiveBase& events = device.Bases[3];
-    events.Kind = TArchiveBase::Events;
+    TZeredaBase& events = device.Eprom().Bases[3];
+    events.Kind = bkEvents;
     events.DateFormat = 6;
     events.AdapterCount = 40;
     events.RecordLength = 6 + 2 + 10 + 3 + 1;
@@ -370,10 +370,10 @@ TEST_F(RcArchiveTest, RecordsAreDecodedByBaseKind) {
             "0102030405"
             "1112131415"
             "450381");
-    device.Bases[4].Kind = TArchiveBase::Archive;
-    device.Bases[4].RecordLength = 8;
-    TArchiveBase& late = device.Bases[6];
-    late.Kind = TArchiveBase::Periodic;
+    device.Eprom().Bases[4].Kind = bkArchive;
+    device.Eprom().Bases[4].RecordLength = 8;
+    TZeredaBase& late = device.Eprom().Bases[6];
+    late.Kind = bkPeriodic;
     late.DateFormat = 6;
     late.DateFormat2 = 1;
     late.RecordLength = 8;
@@ -396,13 +396,13 @@ TEST_F(RcArchiveTest, RecordsAreDecodedByBaseKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        device.CurrentBase = c.base;
+        device.Eprom().CurrentBase = c.base;
         const auto record = device.DecodeRecord(c.text);
         EXPECT_EQ(device.Result(), c.result);
         EXPECT_EQ(record != nullptr, c.record);
     }
 
-    device.CurrentBase = 1;
+    device.Eprom().CurrentBase = 1;
     auto record = device.DecodeRecord(sealed(periodicRecord));
     EXPECT_EQ(FormatDateTime(record->Time), "2026-03-15 12:30:45");
     EXPECT_EQ(record->Status, 7);
@@ -416,13 +416,13 @@ TEST_F(RcArchiveTest, RecordsAreDecodedByBaseKind) {
     EXPECT_EQ(a2.Flag, 1u);
     EXPECT_EQ(a2.Values[1].Value.toInt64(), 0x12);
 
-    device.CurrentBase = 2;
+    device.Eprom().CurrentBase = 2;
     record = device.DecodeRecord(sealed(journalRecord));
     ASSERT_EQ(record->Blocks.size(), 1u);
     for (std::size_t i = 0; i < 9; ++i)
         EXPECT_EQ(record->Blocks[0]->Values[i].Value.toInt64(), static_cast<long>(i + 1));
 
-    device.CurrentBase = 3;
+    device.Eprom().CurrentBase = 3;
     record = device.DecodeRecord(sealed(eventRecord));
     const auto& v = record->Blocks[0]->Values;
     ASSERT_EQ(v.size(), 20u);
@@ -438,8 +438,8 @@ TEST_F(RcArchiveTest, RecordsAreDecodedByBaseKind) {
 }
 
 TEST_F(RcArchiveTest, ArchiveInfoComesFromTheBaseOrTheDevice) {
-    TArchiveBase& periodic = base(1);
-    periodic.Kind = TArchiveBase::Periodic;
+    TZeredaBase& periodic = base(1);
+    periodic.Kind = bkPeriodic;
     periodic.Memory = 1;
     periodic.StartAddress = 0x10000;
     periodic.RecordLength = 20;
@@ -449,13 +449,13 @@ TEST_F(RcArchiveTest, ArchiveInfoComesFromTheBaseOrTheDevice) {
     EXPECT_EQ(requests.back(), hex("8301"));
     EXPECT_EQ(info, (TArchiveInfo{20, 1, 0x10000, 1, 5, 20}));
 
-    base(4).Kind = TArchiveBase::Archive;
+    base(4).Kind = bkArchive;
     answer = BaseInfoAnswer({30, 2, 0x2000, 100, 7, 0});
     ASSERT_TRUE(device.ArchiveInfo(4, info));
     EXPECT_EQ(requests.back(), hex("9B0404"));
     EXPECT_EQ(info, (TArchiveInfo{30, 2, 0x2000, 100, 7, 3000}));
 
-    device.CurrentBase = 1;
+    device.Eprom().CurrentBase = 1;
     requests.clear();
     EXPECT_FALSE(device.ReadBaseInfo(1, info));
     EXPECT_EQ(device.Result(), (TResultCode{1, "неверный тип базы"}));
@@ -463,8 +463,8 @@ TEST_F(RcArchiveTest, ArchiveInfoComesFromTheBaseOrTheDevice) {
 }
 
 TEST_F(RcArchiveTest, RecordBlocksNameTheBase) {
-    TArchiveBase& periodic = base(3);
-    periodic.Kind = TArchiveBase::Journal;
+    TZeredaBase& periodic = base(3);
+    periodic.Kind = bkJournal;
     periodic.DateFormat = 5;
     periodic.RecordLength = 15;
     const std::string record =

@@ -1,5 +1,5 @@
 // Configuration files of a concentrator: what a file may hold and how the device's file
-// operations report their failures.
+// operations report their failures; a refused configuration is never written.
 #include "devices/configuration_file.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include "adapters/adapter_descriptor.h"
 #include "base/virtual_event_loop.h"
+#include "device_rig.h"
 #include "devices/zereda.h"
 #include "support/temp_dir.h"
 
@@ -108,6 +109,20 @@ TEST_F(ConfigurationFileDevice, Failures) {
     EXPECT_FALSE(device.SaveConfigurationFile(kept));
     EXPECT_EQ(device.Result().Code, 10);
     EXPECT_EQ(readFile(kept), "previous");
+}
+
+// A configuration the image cannot hold never reaches the line.
+TEST(ConfigurationWrite, RefusedBuildSendsNothing) {
+    test::DeviceRig rig;
+    TZereda44102 device{rig.loop};
+    device.setPort(&rig.port);
+    device.Eprom().HasText = true;
+    device.Eprom().Text = std::string(300, 'x');
+    EXPECT_FALSE(device.WriteConfiguration());
+    EXPECT_EQ(device.Result().Code, 10);
+    EXPECT_NE(device.Result().Text.find("текст"), std::string::npos) << device.Result().Text;
+    EXPECT_TRUE(rig.writes().empty());
+    device.setPort(nullptr);
 }
 
 }  // namespace

@@ -1,12 +1,32 @@
-#include "cli/concentrator_session.h"
+#include "cli/concentrator_cli.h"
 
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
+#include "config/fe_stream.h"
+
 namespace voz::cli {
 
 using zereda::Model;
+
+namespace {
+
+const char* modeName(TDeviceDetailMode mode) {
+    switch (mode) {
+        case TDeviceDetailMode::dmStart:
+            return "";
+        case TDeviceDetailMode::dmRepeat:
+            return "повтор: ";
+        case TDeviceDetailMode::dmDoneOK:
+            return "";
+        case TDeviceDetailMode::dmDoneFail:
+            return "";
+    }
+    return "";
+}
+
+}  // namespace
 
 void fail(const std::string& reason, int code) {
     std::cerr << reason << '\n';
@@ -17,15 +37,19 @@ void failResult(const TResultCode& r) {
     fail(std::to_string(r.Code) + " " + r.Text);
 }
 
-const std::map<std::string, Model> ConcentratorModels{{"4410.2", Model::Zereda44102},
-                                                      {"4410.2RC", Model::Zereda44102RC}};
+const std::map<std::string, Model> Models{{"4410.2", Model::Zereda44102},
+                                          {"4410.2RC", Model::Zereda44102RC}};
+
+void addModelOption(CLI::App& cmd, Model& model) {
+    cmd.add_option("--model", model, "concentrator model")
+        ->transform(CLI::CheckedTransformer(Models, CLI::ignore_case))
+        ->default_str("4410.2RC");
+}
 
 void addConnectionOptions(CLI::App& cmd, ConnectionOptions& o) {
     cmd.add_option("-p,--port", o.port, "serial port")->required();
     cmd.add_option("-b,--baud", o.baud, "line speed (bit/s)")->capture_default_str();
-    cmd.add_option("--model", o.model, "concentrator model")
-        ->transform(CLI::CheckedTransformer(ConcentratorModels, CLI::ignore_case))
-        ->default_str("4410.2RC");
+    addModelOption(cmd, o.model);
     cmd.add_option("--id", o.id, "device id (255: any)")
         ->capture_default_str()
         ->check(CLI::Range(0u, 255u));
@@ -40,12 +64,6 @@ void addConnectionOptions(CLI::App& cmd, ConnectionOptions& o) {
         ->check(CLI::Range(1u, 3600000u));
     cmd.add_option("--attempts", o.attempts, "attempts per request")->check(CLI::Range(1u, 255u));
 }
-
-namespace {
-const char* modeName(TDeviceDetailMode mode) {
-    return mode == TDeviceDetailMode::dmRepeat ? "повтор: " : "";
-}
-}  // namespace
 
 ConcentratorSession::ConcentratorSession(const ConnectionOptions& o) {
     port_.Settings().setPortName(o.port);
@@ -82,6 +100,18 @@ TZereda44102RC& ConcentratorSession::rc() {
 void ConcentratorSession::check() {
     const TResultCode r = device_->Result();
     if (!r.ok()) failResult(r);
+}
+
+Bytes readFileOrFail(const std::string& path) {
+    Bytes data;
+    std::string error;
+    if (!ReadWholeFile(path, data, error)) fail(path + ": " + error);
+    return data;
+}
+
+void writeFileOrFail(const std::string& path, const Bytes& data) {
+    std::string error;
+    if (!WriteFileAtomically(path, data, error)) fail(path + ": " + error);
 }
 
 }  // namespace voz::cli

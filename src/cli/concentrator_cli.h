@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "base/bytes.h"
 #include "base/realtime_event_loop.h"
 #include "devices/zereda.h"
 #include "port/port.h"
@@ -16,17 +17,19 @@ class App;
 
 namespace voz::cli {
 
+// What the concentrator commands share: exit codes, failing, the connection options and a
+// concentrator on an open port.
+
 inline constexpr int Failed = 1;
 inline constexpr int ExitBadInput = 2;
 
-// Prints the reason on stderr and ends the command with `code`.
+// Prints the reason on stderr and ends the command with the exit code.
 [[noreturn]] void fail(const std::string& reason, int code = Failed);
-// "CODE TEXT" of a device result, exit 1.
+// Fails with the device's result: its code and text.
 [[noreturn]] void failResult(const TResultCode& r);
 
-extern const std::map<std::string, zereda::Model> ConcentratorModels;
+extern const std::map<std::string, zereda::Model> Models;
 
-// The options every concentrator command takes.
 struct ConnectionOptions {
     std::string port;
     int baud = 9600;
@@ -40,6 +43,8 @@ struct ConnectionOptions {
 };
 
 void addConnectionOptions(CLI::App& cmd, ConnectionOptions& o);
+// The --model option alone, for the commands that need no port.
+void addModelOption(CLI::App& cmd, zereda::Model& model);
 
 // A concentrator on an open port, on the real-time loop, with its progress on stderr.
 class ConcentratorSession {
@@ -48,7 +53,6 @@ class ConcentratorSession {
     ~ConcentratorSession();
 
     TZereda& device() { return *device_; }
-    // Ends the command when the model is not the radio-channel one.
     TZereda44102RC& rc();
     // Exits 1 with the device's result unless it is OK.
     void check();
@@ -58,5 +62,12 @@ class ConcentratorSession {
     TPort port_;
     std::unique_ptr<TZereda> device_;
 };
+
+Bytes readFileOrFail(const std::string& path);
+// "conc config ...": the configuration image of a concentrator.
+void addConcentratorConfigCommands(CLI::App& conc);
+// "conc archive-info|find-record|read-record|poll": the archive and the adapters' values.
+void addArchiveCommands(CLI::App& conc);
+void writeFileOrFail(const std::string& path, const Bytes& data);
 
 }  // namespace voz::cli

@@ -130,10 +130,25 @@ Bytes ConcentratorBehaviour::execute(std::uint8_t command, const Bytes& params,
             return status(StatusOk, EncodeSelfTest(config_.model, config_.selfTest));
         case RecordBlock:
             if (rc) return status(StatusUnknownCommand);
-            return recordBlock(params);
+            return recordBlock(0, params);
+        case RecordBlock | BaseForm:
+            if (!rc || params.empty())
+                return status(rc ? StatusBadParameters : StatusUnknownCommand);
+            return recordBlock(byteAt(params, 0), params.substr(1));
         case zereda::FindRecord:
             if (rc) return status(StatusUnknownCommand);
-            return findRecord(params);
+            return findRecord(0, params);
+        case zereda::FindRecord | BaseForm:
+            if (!rc || params.empty())
+                return status(rc ? StatusBadParameters : StatusUnknownCommand);
+            return findRecord(byteAt(params, 0), params.substr(1));
+        case zereda::ReadBaseInfo: {
+            if (!rc) return status(StatusUnknownCommand);
+            if (params.size() != 2) return status(StatusBadParameters);
+            const auto info = archive().baseInfo(byteAt(params, 0), config_.currentRecord);
+            if (!info) return status(StatusBadParameters);
+            return status(StatusOk, BaseInfoAnswer(*info));
+        }
         case zereda::ReadAdapter:
             return adapterValues(params);
         case Transit:
@@ -188,26 +203,28 @@ Bytes ConcentratorBehaviour::memoryCommand(std::uint8_t command, const Bytes& pa
 }
 
 const SimulatedArchive& ConcentratorBehaviour::archive() {
-    if (archiveStale_) archive_.configure(config_.eprom);
+    if (archiveStale_) archive_.configure(config_.eprom, config_.model == Model::Zereda44102RC);
     archiveStale_ = false;
     return archive_;
 }
 
-Bytes ConcentratorBehaviour::recordBlock(const Bytes& params) {
+Bytes ConcentratorBehaviour::recordBlock(std::uint8_t base, const Bytes& params) {
     const auto span = ParseRecordBlockParameters(params);
     if (!span) return status(StatusBadParameters);
     if (span->number > config_.currentRecord) return status(StatusNoData);
-    const Bytes record = archive().record(span->number);
+    const auto found = archive().record(span->number, base);
+    if (!found) return status(StatusBadParameters);
+    const Bytes& record = *found;
     if (span->length == 0 || span->offset + span->length > record.size())
         return status(StatusBadParameters);
     return status(StatusOk,
                   static_cast<char>(span->length) + record.substr(span->offset, span->length));
 }
 
-Bytes ConcentratorBehaviour::findRecord(const Bytes& params) {
+Bytes ConcentratorBehaviour::findRecord(std::uint8_t base, const Bytes& params) {
     const auto time = ParseFindRecordParameters(params);
     if (!time) return status(StatusBadParameters);
-    const auto number = archive().find(*time, config_.currentRecord);
+    const auto number = archive().find(*time, config_.currentRecord, base);
     if (!number) return status(StatusNoData);
     return status(StatusOk, LittleEndian(*number, 2));
 }

@@ -61,8 +61,8 @@ class ConcentratorBehaviour {
     bool isProtected(std::uint8_t command) const;
     // The archive of the configuration the non-volatile memory holds now.
     const SimulatedArchive& archive();
-    Bytes recordBlock(const Bytes& params);
-    Bytes findRecord(const Bytes& params);
+    Bytes recordBlock(std::uint8_t base, const Bytes& params);
+    Bytes findRecord(std::uint8_t base, const Bytes& params);
     Bytes adapterValues(const Bytes& params);
 
     ConcentratorConfig config_;

@@ -1,6 +1,8 @@
 // Archive records and adapter polls over a pseudo-terminal against the simulated 4410.2.
 #include <gtest/gtest.h>
 
+#include "adapters/adapter_registry.h"
+#include "adapters/catalogue_adapter.h"
 #include "base/realtime_event_loop.h"
 #include "devices/zereda.h"
 #include "port/port.h"
@@ -83,6 +85,90 @@ TEST_P(ArchiveE2e, FindReadARangeAndPoll) {
 
 INSTANTIATE_TEST_SUITE_P(Framings, ArchiveE2e, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "bin" : "ascii"; });
+
+}  // namespace
+}  // namespace voz
+
+namespace voz {
+namespace {
+
+// A 4410.2RC with three AT-2 adapters, a periodic base of adapters 0 and 2 polled every
+// quarter of an hour, a journal base and a base kept apart.
+std::string rcConfiguration() {
+    TZereda44102RCEprom config;
+    for (std::uint8_t address : {1, 2, 3}) {
+        auto adapter = FindAdapterClass(TConcentratorModel::Zereda44102RC, 12)->Create(&config);
+        adapter->Attributes.Code = 12;
+        adapter->SetAddress(address);
+        adapter->ClearInBase();
+        config.Adapters.push_back(std::move(adapter));
+    }
+    config.Adapters[0]->Parameters[0].InBase = 1;
+    config.Adapters[0]->Parameters[1].InBase = 1;
+    config.Adapters[2]->Parameters[1].InBase = 1;
+    config.Bases[0] = {.Kind = bkPeriodic,
+                       .DateFormat = 6,
+                       .RecordLength = 6 + 1 + 1 + 6 + 2 + 1,
+                       .MaxRecords = 100,
+                       .PollCount = 4,
+                       .PeriodCode = 3,
+                       .AdapterCount = 2,
+                       .AdapterBits = {0b101}};
+    config.Bases[1] = {.Kind = bkJournal,
+                       .DateFormat = 5,
+                       .RecordLength = 5 + 9 + 1,
+                       .MaxRecords = 100,
+                       .PollCount = 1,
+                       .PeriodCode = 2};
+    config.Bases[2] = {.Kind = bkArchive,
+                       .Memory = 1,
+                       .StartAddress = 0x1000,
+                       .RecordLength = 30,
+                       .MaxRecords = 500};
+    std::string image;
+    EXPECT_TRUE(config.BuildImage(image).ok());
+    return image;
+}
+
+TEST(RcArchiveE2e, BasesOfEachKind) {
+    sim::ConcentratorConfig c;
+    const Bytes image = *fromHex(rcConfiguration());
+    c.eprom.replace(0, image.size(), image);
+    c.currentRecord = 50;
+    sim::SimulatedConcentrator concentrator{c, {}, {}};
+    RealTimeEventLoop loop;
+    TPort port;
+    port.Settings().setPortName(concentrator.slavePath());
+    ASSERT_TRUE(port.Open());
+    TZereda44102RC device(loop);
+    device.setPort(&port);
+    device.DeviceId = 1;
+    device.TimeOutMs = 300;
+    ASSERT_TRUE(device.ReadConfiguration()) << device.Result().Text;
+
+    device.Eprom().CurrentBase = 0;
+    EXPECT_EQ(device.FindRecord(ParseDateTime("2026-01-01 01:00:00").value()), 4);
+    auto record = device.ReadRecord(4);
+    ASSERT_TRUE(record) << device.Result().Text;
+    EXPECT_EQ(FormatDateTime(record->Time), "2026-01-01 01:00:00");
+    ASSERT_EQ(record->Blocks.size(), 3u);
+    EXPECT_TRUE(record->Blocks[0] && !record->Blocks[1] && record->Blocks[2]);
+    EXPECT_EQ(record->Blocks[0]->Values[0].Value.toInt64() % 100, 4);
+
+    device.Eprom().CurrentBase = 1;
+    record = device.ReadRecord(3);
+    ASSERT_TRUE(record) << device.Result().Text;
+    EXPECT_EQ(FormatDateTime(record->Time), "2026-01-04 00:00:00");
+    ASSERT_EQ(record->Blocks.size(), 1u);
+    EXPECT_EQ(record->Blocks[0]->Values.size(), 9u);
+
+    device.Eprom().CurrentBase = 2;
+    TArchiveInfo info;
+    ASSERT_TRUE(device.ArchiveInfo(2, info)) << device.Result().Text;
+    EXPECT_EQ(info, (TArchiveInfo{30, 1, 0x1000, 500, 50, 15000}));
+    device.setPort(nullptr);
+    port.Close();
+}
 
 }  // namespace
 }  // namespace voz

@@ -3,6 +3,7 @@
 // fails its check or date has no blocks.
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,19 +14,19 @@
 namespace {
 
 const voz::TZereda44102Eprom& configuration() {
-    static const voz::TZereda44102Eprom config = [] {
-        voz::TZereda44102Eprom c;
-        c.ParseImage(voz::sim::DemoArchiveConfiguration());
+    static const auto config = [] {
+        auto c = std::make_unique<voz::TZereda44102Eprom>();
+        c->ParseImage(voz::sim::DemoArchiveConfiguration());
         return c;
     }();
-    return config;
+    return *config;
 }
 
 void checkOutcome(const voz::TZeredaRecord* record, const voz::TResultCode& result) {
     using namespace voz;
     if (result.ok() && record == nullptr) std::abort();
-    if (record != nullptr && (result.Code == records::BadCheck.Code ||
-                              result.Text == records::BadDate.Text) &&
+    if (record != nullptr &&
+        (result.Code == records::BadCheck.Code || result.Text == records::BadDate.Text) &&
         !record->Blocks.empty())
         std::abort();
 }

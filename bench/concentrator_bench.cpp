@@ -1,5 +1,6 @@
-// Concentrator device over a pseudo-terminal: reading RAM against the simulated concentrator,
-// and the CPU a device costs while it waits for an answer that never comes.
+// Concentrator device over a pseudo-terminal: reading RAM and archive records against the
+// simulated concentrator, and the CPU a device costs while it waits for an answer that never
+// comes.
 #include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include "base/realtime_event_loop.h"
 #include "devices/zereda.h"
 #include "port/port.h"
+#include "sim/concentrator_behaviour.h"
 #include "sim/simulated_concentrator.h"
 #include "support/pty_pair.h"
 
@@ -26,47 +28,70 @@ double processCpuMs() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// Reads 16 KB of RAM in blocks of `range(0)` bytes (`range(1)`: escaped framing) from a
-// simulated concentrator that paces its answers as a 115200 bit/s line would. Reports the time
-// against the line time of every request and answer (10 bits a byte).
+sim::ConcentratorLineOptions pacedLine() {
+    sim::ConcentratorLineOptions line;
+    line.paceBaud = Baud;
+    return line;
+}
+
+// A port to a simulated concentrator that paces its answers as a 115200 bit/s line would,
+// counting the bytes of every request and answer.
+struct PacedConcentrator {
+    sim::SimulatedConcentrator concentrator;
+    RealTimeEventLoop loop;
+    TPort port;
+    std::atomic<std::size_t> lineBytes{0};
+
+    explicit PacedConcentrator(const sim::ConcentratorConfig& config)
+        : concentrator(config, pacedLine(), {}) {
+        port.Settings().setPortName(concentrator.slavePath());
+        port.Settings().setBaudRate(Baud);
+        port.OnSendData = [this](const Bytes& d) { lineBytes += d.size(); };
+        port.OnReceiveData = [this](const Bytes& d) { lineBytes += d.size(); };
+    }
+    ~PacedConcentrator() { port.Close(); }
+
+    // The line time of what went both ways (10 bits a byte), and the time against it.
+    double report(benchmark::State& state, double seconds) {
+        const double lineSeconds = lineBytes.load() * 10.0 / Baud;
+        state.counters["line_s"] = lineSeconds;
+        state.counters["time_over_line"] = seconds / lineSeconds;
+        return lineSeconds;
+    }
+};
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Reads 16 KB of RAM in blocks of `range(0)` bytes (`range(1)`: escaped framing). Reports the
+// time against the line time of every request and answer.
 void BM_ReadRam16K(benchmark::State& state) {
     sim::ConcentratorConfig config;
     config.deviceId = 1;
     for (std::size_t i = 0; i < config.ram.size(); ++i)
         config.ram[i] = static_cast<char>(i * 7 + 1);
-    sim::ConcentratorLineOptions line;
-    line.paceBaud = Baud;
-    sim::SimulatedConcentrator concentrator(config, line, {});
-    RealTimeEventLoop loop;
-    TPort port;
-    port.Settings().setPortName(concentrator.slavePath());
-    port.Settings().setBaudRate(Baud);
-    if (!port.Open()) {
+    PacedConcentrator line(config);
+    if (!line.port.Open()) {
         state.SkipWithError("port did not open");
         return;
     }
-    std::atomic<std::size_t> lineBytes{0};
-    port.OnSendData = [&](const Bytes& d) { lineBytes += d.size(); };
-    port.OnReceiveData = [&](const Bytes& d) { lineBytes += d.size(); };
-    TZereda44102RC device(loop);
+    TZereda44102RC device(line.loop);
     device.DeviceId = 1;
     device.ByteFraming = state.range(1) != 0;
     device.BlockSize = static_cast<std::uint16_t>(state.range(0));
-    device.setPort(&port);
+    device.setPort(&line.port);
     double seconds = 0;
     for (auto _ : state) {
-        lineBytes = 0;
+        line.lineBytes = 0;
         const auto start = std::chrono::steady_clock::now();
         std::string data;
         device.ReadBlocks(0, 16384, data, static_cast<std::uint8_t>(zereda::MemoryKind::Ram));
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds = secondsSince(start);
         if (!device.Result().ok() || data.size() != 32768) state.SkipWithError("read failed");
     }
     device.setPort(nullptr);
-    port.Close();
-    const double lineSeconds = lineBytes.load() * 10.0 / Baud;
-    state.counters["line_s"] = lineSeconds;
-    state.counters["time_over_line"] = seconds / lineSeconds;
+    const double lineSeconds = line.report(state, seconds);
     state.counters["overhead_ms_per_block"] =
         (seconds - lineSeconds) * 1000.0 / (16384.0 / static_cast<double>(state.range(0)));
 }
@@ -74,6 +99,45 @@ BENCHMARK(BM_ReadRam16K)
     ->Args({32, 0})
     ->Args({32, 1})
     ->Args({255, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Reads and decodes 1,000 archive records of the demonstration configuration (31 bytes each,
+// one block) from a simulated 4410.2 (`range(0)`: escaped framing). Reports the time against
+// the line time of every request and answer.
+void BM_Read1000Records(benchmark::State& state) {
+    constexpr int Records = 1000;
+    sim::ConcentratorConfig config = sim::DemoArchiveConcentrator();
+    config.currentRecord = Records - 1;
+    PacedConcentrator line(config);
+    if (!line.port.Open()) {
+        state.SkipWithError("port did not open");
+        return;
+    }
+    TZereda44102 device(line.loop);
+    device.DeviceId = 1;
+    device.ByteFraming = state.range(0) != 0;
+    device.setPort(&line.port);
+    if (!device.ReadConfiguration()) {
+        state.SkipWithError("configuration not read");
+        return;
+    }
+    double seconds = 0;
+    for (auto _ : state) {
+        line.lineBytes = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (int n = 0; n < Records; ++n)
+            if (!device.ReadRecord(n) || !device.Result().ok()) state.SkipWithError("read failed");
+        seconds = secondsSince(start);
+    }
+    device.setPort(nullptr);
+    const double lineSeconds = line.report(state, seconds);
+    state.counters["overhead_ms_per_record"] = (seconds - lineSeconds) * 1000.0 / Records;
+}
+BENCHMARK(BM_Read1000Records)
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -1,7 +1,6 @@
 #include "adapters/adapter_descriptor.h"
 
 #include "adapters/catalogue_adapter.h"
-
 #include "adapters/config_field.h"
 #include "adapters/hex_text.h"
 #include "adapters/unknown_adapter.h"

@@ -40,6 +40,12 @@ void failResult(const TResultCode& r) {
 const std::map<std::string, Model> Models{{"4410.2", Model::Zereda44102},
                                           {"4410.2RC", Model::Zereda44102RC}};
 
+const std::map<std::string, std::uint8_t>& TransitChannelCodes() {
+    static const std::map<std::string, std::uint8_t> codes{
+        {"0", 0}, {"1", 1}, {"2", 2}, {"main", 7}, {"aux", 6}};
+    return codes;
+}
+
 void addModelOption(CLI::App& cmd, Model& model) {
     cmd.add_option("--model", model, "concentrator model")
         ->transform(CLI::CheckedTransformer(Models, CLI::ignore_case))

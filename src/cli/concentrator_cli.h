@@ -29,6 +29,8 @@ inline constexpr int ExitBadInput = 2;
 [[noreturn]] void failResult(const TResultCode& r);
 
 extern const std::map<std::string, zereda::Model> Models;
+// The transit channels by the names the command line uses: 0, 1, 2, main, aux.
+const std::map<std::string, std::uint8_t>& TransitChannelCodes();
 
 struct ConnectionOptions {
     std::string port;
@@ -66,6 +68,8 @@ class ConcentratorSession {
 Bytes readFileOrFail(const std::string& path);
 // "conc config ...": the configuration image of a concentrator.
 void addConcentratorConfigCommands(CLI::App& conc);
+// "conc archive-info|find-record|read-record|poll": the archive and the adapters' values.
+void addArchiveCommands(CLI::App& conc);
 void writeFileOrFail(const std::string& path, const Bytes& data);
 
 }  // namespace voz::cli

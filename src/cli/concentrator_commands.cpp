@@ -13,7 +13,6 @@
 #include "cli/commands.h"
 #include "cli/concentrator_cli.h"
 #include "cli/stop_signal.h"
-#include "cli/transit_meters.h"
 #include "config/fe_stream.h"
 #include "devices/configuration_file.h"
 #include "devices/zereda.h"
@@ -140,7 +139,7 @@ void addRecordCommand(CLI::App& conc, const char* name, const char* help, bool c
     cmd->add_option("--base", *base, "archive (base) number")->check(CLI::Range(0u, 255u));
     cmd->callback([o, base, capacity] {
         ConcentratorSession s(*o);
-        if (*base) s.rc().CurrentBase = static_cast<std::uint8_t>(**base);
+        if (*base) s.rc().Eprom().CurrentBase = static_cast<std::uint8_t>(**base);
         const std::int32_t value =
             capacity ? s.device().RecordCapacity() : s.device().CurrentRecordNumber();
         s.check();
@@ -304,6 +303,7 @@ void addConcentratorCommands(CLI::App& app) {
     addWriteMem(*conc);
     addTransit(*conc);
     addConcentratorConfigCommands(*conc);
+    addArchiveCommands(*conc);
 }
 
 }  // namespace voz::cli

@@ -128,6 +128,8 @@ struct ConcentratorOptions {
     std::string ram, flash, eprom;
     // A configuration file (image text or raw dump) placed at the start of the EPROM.
     std::string configuration;
+    std::string archiveStart;
+    std::optional<unsigned> corruptRecord;
     std::string selfTest;
     std::optional<unsigned> status;
     std::optional<unsigned> serial;
@@ -173,6 +175,13 @@ void serveConcentrator(ConcentratorOptions o) {
         o.config.selfTest = *flags;
     }
     if (o.status) o.config.forcedStatus = static_cast<std::uint8_t>(*o.status);
+    if (!o.archiveStart.empty()) {
+        const auto start = ParseDateTime(o.archiveStart);
+        if (!start) fail("--archive-start: \"" + o.archiveStart + "\" is not YYYY-MM-DD HH:MM:SS");
+        o.config.archive.start = *start;
+    }
+    if (o.corruptRecord)
+        o.config.archive.corruptRecord = static_cast<std::uint16_t>(*o.corruptRecord);
     std::string error;
     auto meters = ParseTransitMeters(o.meters, error);
     if (!meters) fail(error);
@@ -304,6 +313,11 @@ void addSimConcentrator(CLI::App* simCmd) {
     c->add_option("--config", o->configuration,
                   "configuration file placed at the start of the EPROM (after --eprom)")
         ->check(CLI::ExistingFile);
+    c->add_option("--archive-start", o->archiveStart,
+                  "time of record 0 (YYYY-MM-DD HH:MM:SS; default 2026-01-01 00:00:00)");
+    c->add_option("--corrupt-record", o->corruptRecord,
+                  "store this record with a check byte one less than it should be")
+        ->check(CLI::Range(0u, 65535u));
     c->add_option("--serial", o->serial, "serial number (EPROM bytes 0-1)")
         ->check(CLI::Range(0u, 65535u));
     c->add_option("--dump", o->line.dumpFolder, "folder the memories are written to after a write")

@@ -1,5 +1,6 @@
 #include "cli/transit_meters.h"
 
+#include "cli/concentrator_cli.h"
 #include "sim/psc_meter.h"
 #include "sim/set4tm_meter.h"
 
@@ -15,12 +16,6 @@ std::shared_ptr<sim::MeterBehaviour> meterOfKind(const std::string& kind) {
 }
 
 }  // namespace
-
-const std::map<std::string, std::uint8_t>& TransitChannelCodes() {
-    static const std::map<std::string, std::uint8_t> codes{
-        {"0", 0}, {"1", 1}, {"2", 2}, {"main", 7}, {"aux", 6}};
-    return codes;
-}
 
 std::optional<std::map<std::uint8_t, std::shared_ptr<sim::MeterBehaviour>>> ParseTransitMeters(
     const std::vector<std::string>& texts, std::string& error) {

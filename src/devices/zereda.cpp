@@ -1,5 +1,6 @@
 #include "devices/zereda.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "adapters/programm_desc.h"
@@ -233,6 +234,41 @@ std::int32_t TZereda::RecordCapacity() {
     return count;
 }
 
+std::unique_ptr<TZeredaRecord> TZereda::ReadRecord(std::int32_t Number) {
+    const std::uint32_t length = recordLength();
+    const std::uint32_t blockSize = std::clamp<std::uint32_t>(BlockSize, 1, 255);
+    const std::uint32_t blocks = (length + blockSize - 1) / blockSize;
+    char text[64];
+    std::snprintf(text, sizeof text, "Чтение записи № %d", Number + 1);
+    DoAction(0, text, static_cast<int>(2 * length), 1);
+    DetailStart();
+    bool failed = Number < 0 || Number > 0xFFFF;
+    if (failed) SetResult(results::BadInputParameters);
+    std::string hex;
+    for (std::uint32_t k = 0; k < blocks && !failed; ++k) {
+        const std::uint32_t offset = k * blockSize;
+        const auto size = static_cast<std::uint8_t>(std::min(length - offset, blockSize));
+        if (blocks > 9) DetailInfo(TDeviceDetailMode::dmStart, "Блок №" + std::to_string(k + 1), 0);
+        const RecordSpan block{static_cast<std::uint16_t>(Number),
+                               static_cast<std::uint16_t>(offset), size};
+        const bool ok = execute(archiveRequest(RecordBlock) + RecordBlockParameters(block)).ok();
+        if (blocks > 9) DetailDone();
+        // A block of another length would shift every field after it.
+        const Bytes b = AnswerBytes();
+        if (ok && (b.empty() || byteAt(b, 0) != size || b.size() - 1 != size))
+            SetResult(records::BadLength);
+        failed = !Result().ok();
+        if (!failed) hex += toHex(b.substr(1));
+    }
+    std::unique_ptr<TZeredaRecord> record;
+    if (!failed) {
+        record = DecodeRecord(hex);
+        if (record) record->Number = static_cast<std::uint32_t>(Number);
+    }
+    DetailDone();
+    return record;
+}
+
 void TZereda::SendFE() {
     const bool stop = StopAfterSend;
     StopAfterSend = true;
@@ -386,6 +422,91 @@ Bytes TZereda44102::BuildPacket(const std::string& Data) {
     return TZereda::BuildPacket(Data);
 }
 
+std::uint32_t TZereda44102::recordLength() const {
+    return static_cast<std::uint32_t>(
+        static_cast<const TZereda44102Eprom&>(*eprom_).GetRecordLength());
+}
+
+std::optional<Bytes> TZereda44102::findRecordParameters(TDateTime Time) const {
+    return FindRecordParameters(Time, Year, Minute + 1);
+}
+
+std::int32_t TZereda44102::FindRecord(TDateTime Time) {
+    if (Time <= 0) return -1;
+    BeginAction("Поиск записи...");
+    std::int32_t number = -1;
+    const auto parameters = findRecordParameters(Time);
+    if (!parameters) {
+        SetResult(records::BadDate);
+    } else if (execute(archiveRequest(zereda::FindRecord) + *parameters, 5).ok()) {
+        const Bytes b = AnswerBytes();
+        if (b.size() >= 2)
+            number = static_cast<std::int32_t>(ReadLittleEndian(b, 0, 2));
+        else
+            SetResult(1, "некорректный номер записи");
+    }
+    DetailDone();
+    return number;
+}
+
+std::unique_ptr<TZeredaRecord> TZereda44102::DecodeRecord(std::string_view HexText) {
+    TResultCode result;
+    auto record = DecodeZereda44102Record(HexText, Eprom(), result);
+    SetResult(result);
+    return record;
+}
+
+std::unique_ptr<TZeredaDataBlock> TZereda44102::ReadAdapter(int Index) {
+    // Every parameter a device may deliver: bits 0..55 of the request word.
+    static constexpr std::int32_t AllLow = -1;
+    static constexpr std::int32_t AllHigh = 0xFFFFFF;
+    DoAction(0, "Опрос внешнего устройства", 0, 2);
+    TZereda44102SeriesAdapter* adapter =
+        Index < 0 ? nullptr : Eprom().GetAdapter(static_cast<std::size_t>(Index));
+    const std::uint32_t deviceTimeOut = TimeOutMs;
+    std::uint32_t timeFactor = 5;
+    if (adapter != nullptr) {
+        TimeOutMs +=
+            static_cast<std::uint32_t>(std::max(0, adapter->GetAnswerTime(AllLow, AllHigh)));
+        timeFactor = 1;
+    }
+    char text[256];
+    std::snprintf(text, sizeof text, "Опрос адаптера #%d (%s)", Index,
+                  adapter != nullptr ? adapter->Attributes.Caption.c_str() : "");
+    BeginAction(text);
+    std::unique_ptr<TZeredaDataBlock> block;
+    const Bytes request{static_cast<char>(zereda::ReadAdapter), static_cast<char>(Index & 0xFF)};
+    if (execute(request, timeFactor).ok()) {
+        if (adapter == nullptr) {
+            SetResult(204, "Конфигурация неверная!");
+        } else {
+            // The answer's data follow its status byte and one more byte.
+            const std::string data = AnswerData();
+            TResultCode result = results::Ok;
+            block = adapter->ParseAnswer(
+                std::string_view(data).substr(std::min<std::size_t>(4, data.size())), result);
+            if (block) block->Name = adapter->Attributes.Caption;
+            SetResult(result);
+        }
+    }
+    TimeOutMs = deviceTimeOut;
+    DetailDone();
+    return block;
+}
+
+bool TZereda44102::ArchiveInfo(int, TArchiveInfo& Info) {
+    const TZereda44102Eprom& config = Eprom();
+    Info = {};
+    Info.RecordLength = recordLength();
+    Info.Memory = static_cast<std::uint32_t>(MemoryKind::Ram);
+    Info.StartAddress = ArchiveStart;
+    Info.MaxRecords = config.MaxRecords;
+    Info.ArchiveBytes = Info.RecordLength * Info.MaxRecords;
+    const std::int32_t current = CurrentRecordNumber();
+    Info.CurrentRecord = static_cast<std::uint32_t>(current);
+    return Result().ok();
+}
+
 // --- TZereda44102RC ---
 
 TZereda44102RC::TZereda44102RC(EventLoop& loop)
@@ -466,6 +587,64 @@ TTransitCmdResult TZereda44102RC::TransitCmd(std::uint8_t Channel, std::uint32_t
     }
     DetailDone();
     return out;
+}
+
+std::uint8_t TZereda44102RC::CurrentBase() const {
+    const int base = static_cast<const TZereda44102RCEprom&>(*eprom_).CurrentBase;
+    return static_cast<std::uint8_t>(std::clamp(base, 0, TZeredaBase::Count - 1));
+}
+
+const TZeredaBase& TZereda44102RC::Base() const {
+    return static_cast<const TZereda44102RCEprom&>(*eprom_).Bases[CurrentBase()];
+}
+
+std::optional<Bytes> TZereda44102RC::findRecordParameters(TDateTime Time) const {
+    const TZeredaBase& base = Base();
+    if (base.DateFormat2 < 0 || base.DateFormat <= base.DateFormat2 ||
+        base.DateFormat > static_cast<int>(DateFieldCount))
+        return std::nullopt;
+    return FindRecordParameters(Time, static_cast<unsigned>(base.DateFormat2),
+                                static_cast<unsigned>(base.DateFormat));
+}
+
+std::unique_ptr<TZeredaRecord> TZereda44102RC::DecodeRecord(std::string_view HexText) {
+    TResultCode result;
+    auto record = DecodeBaseRecord(HexText, Base(), Eprom(), result);
+    SetResult(result);
+    return record;
+}
+
+bool TZereda44102RC::ArchiveInfo(int Index, TArchiveInfo& Info) {
+    const TZeredaBase& base = Base();
+    if (base.Kind == bkArchive) return ReadBaseInfo(Index, Info);
+    Info = {};
+    const std::int32_t current = CurrentRecordNumber();
+    if (!Result().ok()) return false;
+    Info.CurrentRecord = static_cast<std::uint32_t>(current);
+    Info.Memory = static_cast<std::uint32_t>(base.Memory);
+    Info.StartAddress = static_cast<std::uint32_t>(base.StartAddress);
+    Info.MaxRecords = static_cast<std::uint32_t>(std::max(base.MaxRecords, 1));
+    Info.RecordLength = recordLength();
+    Info.ArchiveBytes = Info.RecordLength * Info.MaxRecords;
+    return true;
+}
+
+bool TZereda44102RC::ReadBaseInfo(int Index, TArchiveInfo& Info) {
+    Info = {};
+    if (Base().Kind != bkArchive) {
+        SetResult(1, "неверный тип базы");
+        return false;
+    }
+    const Bytes request{static_cast<char>(zereda::ReadBaseInfo), static_cast<char>(CurrentBase()),
+                        static_cast<char>(Index & 0xFF)};
+    if (command("Чтение информации о базе", 15, request).ok()) {
+        if (const auto info = DecodeBaseInfo(AnswerBytes()))
+            Info = *info;
+        else
+            SetResult(1, "некорректная информация о базе");
+    }
+    DetailDone();
+    return Result().ok();
 }
 
 std::unique_ptr<TZereda> CreateZereda(Model model, EventLoop& loop) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -9,6 +11,7 @@
 
 #include "adapters/zereda44102_eprom.h"
 #include "adapters/zereda44102rc_eprom.h"
+#include "devices/archive_record.h"
 #include "devices/date_time.h"
 #include "devices/device.h"
 #include "devices/eprom.h"
@@ -16,6 +19,7 @@
 
 namespace voz {
 
+using zereda::TArchiveInfo;
 using zereda::TSelfTestFlags;
 using zereda::TVersion;
 
@@ -91,6 +95,15 @@ class TZereda : public TCustomZereda {
     virtual int ModelConstant() const = 0;
 
     virtual std::int32_t FindRecord(TDateTime) { return -1; }
+    // The record read in blocks and decoded; none, with the reason in the result, when a block
+    // request failed or the record is not one.
+    virtual std::unique_ptr<TZeredaRecord> ReadRecord(std::int32_t Number);
+    // Sets the result: a record without blocks for a wrong check byte or date, none for a
+    // text that cannot be a record.
+    virtual std::unique_ptr<TZeredaRecord> DecodeRecord(std::string_view HexText) = 0;
+    // The current values of the configuration's adapter Index.
+    virtual std::unique_ptr<TZeredaDataBlock> ReadAdapter(int Index) = 0;
+    virtual bool ArchiveInfo(int Index, TArchiveInfo& Info) = 0;
     virtual bool ReadVersion(TVersion& Version);
     virtual TDateTime ReadClock();
     virtual bool SetClock(TDateTime Time);
@@ -125,6 +138,8 @@ class TZereda : public TCustomZereda {
     std::uint8_t KeyByte() const { return zereda::KeyByte(eprom_->SerialNumber); }
 
   protected:
+    // Bytes a record of the archive addressed has, by the configuration.
+    virtual std::uint32_t recordLength() const = 0;
     // The request of an archive command (record number, capacity, record block, find).
     virtual Bytes archiveRequest(std::uint8_t command) const {
         return std::string(1, static_cast<char>(command));
@@ -148,7 +163,18 @@ class TZereda44102 : public TZereda {
     int ModelConstant() const override { return 15; }
     Bytes BuildPacket(const std::string& Data) override;
 
+    std::int32_t FindRecord(TDateTime Time) override;
+    std::unique_ptr<TZeredaRecord> DecodeRecord(std::string_view HexText) override;
+    std::unique_ptr<TZeredaDataBlock> ReadAdapter(int Index) override;
+    bool ArchiveInfo(int Index, TArchiveInfo& Info) override;
+
   protected:
+    // The archive's memory address on this model.
+    static constexpr std::uint32_t ArchiveStart = 5632;
+
+    std::uint32_t recordLength() const override;
+    // The search parameters for Time; none when the archive cannot be searched by date.
+    virtual std::optional<Bytes> findRecordParameters(TDateTime Time) const;
     // For the models whose configuration memory extends this one's.
     TZereda44102(EventLoop& loop, std::unique_ptr<TZereda44102Eprom> eprom);
     const zereda::Framing& framing() const override;
@@ -165,8 +191,9 @@ class TZereda44102RC : public TZereda44102 {
     bool ReadConfiguration() override;
 
     std::int32_t WorkMode() const { return 0; }
-    // The archive the archive commands address.
-    std::uint8_t CurrentBase = 0;
+    // The archive the archive commands address: the configuration's current base.
+    std::uint8_t CurrentBase() const;
+    const TZeredaBase& Base() const;
 
     zereda::Model model() const override { return zereda::Model::Zereda44102RC; }
     int ModelConstant() const override { return 19; }
@@ -176,9 +203,19 @@ class TZereda44102RC : public TZereda44102 {
                                  std::uint32_t TimeOutMs, std::uint8_t Marker, std::uint8_t Length,
                                  const Bytes& Data);
 
+    std::unique_ptr<TZeredaRecord> DecodeRecord(std::string_view HexText) override;
+    bool ArchiveInfo(int Index, TArchiveInfo& Info) override;
+    // What the device reports of an archive kept apart (a base of kind 4).
+    bool ReadBaseInfo(int Index, TArchiveInfo& Info);
+
   protected:
+    std::uint32_t recordLength() const override {
+        return static_cast<std::uint32_t>(std::max(Base().RecordLength, 0));
+    }
+    std::optional<Bytes> findRecordParameters(TDateTime Time) const override;
     Bytes archiveRequest(std::uint8_t command) const override {
-        return Bytes{static_cast<char>(command | zereda::BaseForm), static_cast<char>(CurrentBase)};
+        return Bytes{static_cast<char>(command | zereda::BaseForm),
+                     static_cast<char>(CurrentBase())};
     }
 };
 

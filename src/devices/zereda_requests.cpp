@@ -334,6 +334,80 @@ std::uint8_t KeyByte(std::uint16_t serialNumber) {
     return static_cast<std::uint8_t>((serialNumber >> 8) ^ (serialNumber & 0xFF));
 }
 
+Bytes RecordDateBytes(TDateTime time, unsigned first, unsigned end) {
+    const DateTimeFields f = DecodeDateTime(time);
+    const int fields[DateFieldCount] = {f.year % 100, f.month, f.day, f.hour, f.minute, f.second};
+    Bytes out;
+    for (unsigned i = first; i < end && i < DateFieldCount; ++i)
+        out += static_cast<char>(ToBcd(static_cast<unsigned>(fields[i])));
+    return out;
+}
+
+std::optional<TDateTime> DecodeRecordDate(std::string_view bytes, unsigned count) {
+    if (count > DateFieldCount || bytes.size() < count) return std::nullopt;
+    unsigned v[DateFieldCount] = {0, 1, 1, 0, 0, 0};
+    for (unsigned i = 0; i < count; ++i) {
+        const auto d = FromBcd(byteAt(bytes, i));
+        if (!d) return std::nullopt;
+        v[i] = *d;
+    }
+    DateTimeFields f;
+    f.year = static_cast<int>(v[Year] >= 90 ? 1900 + v[Year] : 2000 + v[Year]);
+    f.month = static_cast<int>(v[Month]);
+    f.day = static_cast<int>(v[Day]);
+    f.hour = static_cast<int>(v[Hour]);
+    f.minute = static_cast<int>(v[Minute]);
+    f.second = static_cast<int>(v[Second]);
+    return EncodeDateTime(f);
+}
+
+Bytes FindRecordParameters(TDateTime time, unsigned first, unsigned end) {
+    const Bytes fields = RecordDateBytes(time, first, end);
+    return static_cast<char>(fields.size() + 1) + fields + '\0';
+}
+
+std::optional<TDateTime> ParseFindRecordParameters(std::string_view bytes) {
+    if (bytes.empty() || byteAt(bytes, 0) < 1 || bytes.size() != 1u + byteAt(bytes, 0))
+        return std::nullopt;
+    const unsigned fields = byteAt(bytes, 0) - 1u;
+    if (byteAt(bytes, bytes.size() - 1) != 0) return std::nullopt;
+    return DecodeRecordDate(bytes.substr(1, fields), fields);
+}
+
+Bytes RecordBlockParameters(const RecordSpan& block) {
+    return LittleEndian(block.number, 2) + LittleEndian(block.offset, 2) +
+           static_cast<char>(block.length);
+}
+
+std::optional<RecordSpan> ParseRecordBlockParameters(std::string_view bytes) {
+    if (bytes.size() != 5) return std::nullopt;
+    return RecordSpan{static_cast<std::uint16_t>(ReadLittleEndian(bytes, 0, 2)),
+                      static_cast<std::uint16_t>(ReadLittleEndian(bytes, 2, 2)), byteAt(bytes, 4)};
+}
+
+std::uint8_t RecordCheck(std::string_view recordBytes) {
+    const std::string hex = toHex(recordBytes);
+    return static_cast<std::uint8_t>(255 - ZeredaAsciiSum(hex, recordBytes.size()));
+}
+
+Bytes BaseInfoAnswer(const TArchiveInfo& info) {
+    return LittleEndian(info.RecordLength, 1) + LittleEndian(info.Memory, 1) +
+           LittleEndian(info.StartAddress, 3) + LittleEndian(info.MaxRecords, 2) +
+           LittleEndian(info.CurrentRecord, 2);
+}
+
+std::optional<TArchiveInfo> DecodeBaseInfo(std::string_view bytes) {
+    if (bytes.size() < 9) return std::nullopt;
+    TArchiveInfo info;
+    info.RecordLength = ReadLittleEndian(bytes, 0, 1);
+    info.Memory = ReadLittleEndian(bytes, 1, 1);
+    info.StartAddress = ReadLittleEndian(bytes, 2, 3);
+    info.MaxRecords = ReadLittleEndian(bytes, 5, 2);
+    info.CurrentRecord = ReadLittleEndian(bytes, 7, 2);
+    info.ArchiveBytes = info.RecordLength * info.MaxRecords;
+    return info;
+}
+
 std::uint8_t TransitSpeedCode(std::uint32_t speed) {
     const std::uint32_t* entry = FindEntry(TransitSpeeds, speed);
     return entry == nullptr ? 0 : static_cast<std::uint8_t>(entry - TransitSpeeds.data());

@@ -155,6 +155,54 @@ Bytes WriteMemoryRequest(const MemoryCommands& commands, std::uint8_t key, std::
 // XOR of the serial number's two bytes.
 std::uint8_t KeyByte(std::uint16_t serialNumber);
 
+// --- archive ---
+
+// What an archive holds and where: bytes per record, memory kind (0 RAM, 1 Flash, 2 EPROM),
+// its start address, its record count, the current record and RecordLength × MaxRecords.
+struct TArchiveInfo {
+    std::uint32_t RecordLength = 0;
+    std::uint32_t Memory = 0;
+    std::uint32_t StartAddress = 0;
+    std::uint32_t MaxRecords = 0;
+    std::uint32_t CurrentRecord = 0;
+    std::uint32_t ArchiveBytes = 0;
+    friend bool operator==(const TArchiveInfo&, const TArchiveInfo&) = default;
+};
+
+// The date fields of records and of record searches, in their stored order.
+enum DateField : unsigned { Year, Month, Day, Hour, Minute, Second, DateFieldCount };
+
+// Fields [first, end) of year mod 100, month, day, hour, minute, second as BCD bytes.
+Bytes RecordDateBytes(TDateTime time, unsigned first, unsigned end);
+// The time of `count` BCD fields from year on (count at most 6); a missing month or day is 1,
+// a missing time field 0; a year of 90 or more is 19xx. Empty when a field is not BCD or the
+// date does not exist.
+std::optional<TDateTime> DecodeRecordDate(std::string_view bytes, unsigned count);
+
+// The search parameters: the number of bytes that follow, the date fields [first, end), 00.
+Bytes FindRecordParameters(TDateTime time, unsigned first, unsigned end);
+// The searched time of parameters whose fields start with the year; empty when malformed.
+std::optional<TDateTime> ParseFindRecordParameters(std::string_view bytes);
+
+// A record block: record number 16-bit, offset 16-bit, length 8-bit.
+struct RecordSpan {
+    std::uint16_t number = 0;
+    std::uint16_t offset = 0;
+    std::uint8_t length = 0;
+    friend bool operator==(const RecordSpan&, const RecordSpan&) = default;
+};
+Bytes RecordBlockParameters(const RecordSpan& block);
+std::optional<RecordSpan> ParseRecordBlockParameters(std::string_view bytes);
+
+// The check byte a record ends with: 255 minus ZeredaAsciiSum of the bytes before it.
+std::uint8_t RecordCheck(std::string_view recordBytes);
+
+// The answer of a base-information request: record length (1 byte), memory (1), start
+// address (3), record count (2), current record (2).
+Bytes BaseInfoAnswer(const TArchiveInfo& info);
+// ArchiveBytes is computed; empty when the answer is short.
+std::optional<TArchiveInfo> DecodeBaseInfo(std::string_view bytes);
+
 // --- transit ---
 
 inline constexpr std::array<std::uint32_t, 14> TransitSpeeds{

@@ -47,8 +47,17 @@ std::int64_t EpochMsOfLocal(TDateTime time) {
     return static_cast<std::int64_t>(std::mktime(&local)) * 1000 + f.millisecond;
 }
 
+ConcentratorConfig DemoArchiveConcentrator() {
+    ConcentratorConfig c;
+    c.model = Model::Zereda44102;
+    c.eprom.resize(8192);
+    const Bytes image = *fromHex(DemoArchiveConfiguration());
+    c.eprom.replace(0, image.size(), image);
+    return c;
+}
+
 ConcentratorBehaviour::ConcentratorBehaviour(ConcentratorConfig config, MemoryWritten written)
-    : config_(std::move(config)), written_(std::move(written)) {}
+    : config_(std::move(config)), written_(std::move(written)), archive_(config_.archive) {}
 
 std::uint16_t ConcentratorBehaviour::serialNumber() const {
     return static_cast<std::uint16_t>(ReadLittleEndian(config_.eprom, 0, 2));
@@ -119,6 +128,29 @@ Bytes ConcentratorBehaviour::execute(std::uint8_t command, const Bytes& params,
             return status(StatusOk);
         case zereda::ReadSelfTest:
             return status(StatusOk, EncodeSelfTest(config_.model, config_.selfTest));
+        case RecordBlock:
+            if (rc) return status(StatusUnknownCommand);
+            return recordBlock(0, params);
+        case RecordBlock | BaseForm:
+            if (!rc || params.empty())
+                return status(rc ? StatusBadParameters : StatusUnknownCommand);
+            return recordBlock(byteAt(params, 0), params.substr(1));
+        case zereda::FindRecord:
+            if (rc) return status(StatusUnknownCommand);
+            return findRecord(0, params);
+        case zereda::FindRecord | BaseForm:
+            if (!rc || params.empty())
+                return status(rc ? StatusBadParameters : StatusUnknownCommand);
+            return findRecord(byteAt(params, 0), params.substr(1));
+        case zereda::ReadBaseInfo: {
+            if (!rc) return status(StatusUnknownCommand);
+            if (params.size() != 2) return status(StatusBadParameters);
+            const auto info = archive().baseInfo(byteAt(params, 0), config_.currentRecord);
+            if (!info) return status(StatusBadParameters);
+            return status(StatusOk, BaseInfoAnswer(*info));
+        }
+        case zereda::ReadAdapter:
+            return adapterValues(params);
         case Transit:
             if (!rc) return status(StatusUnknownCommand);
             return transit(params);
@@ -165,8 +197,43 @@ Bytes ConcentratorBehaviour::memoryCommand(std::uint8_t command, const Bytes& pa
     }
     if (params.size() != head + count) return status(StatusBadParameters);
     mem.replace(address, count, params.substr(head));
+    if (kind == MemoryKind::Eprom) archiveStale_ = true;
     if (written_) written_(kind, mem);
     return status(StatusOk);
+}
+
+const SimulatedArchive& ConcentratorBehaviour::archive() {
+    if (archiveStale_) archive_.configure(config_.eprom, config_.model == Model::Zereda44102RC);
+    archiveStale_ = false;
+    return archive_;
+}
+
+Bytes ConcentratorBehaviour::recordBlock(std::uint8_t base, const Bytes& params) {
+    const auto span = ParseRecordBlockParameters(params);
+    if (!span) return status(StatusBadParameters);
+    if (span->number > config_.currentRecord) return status(StatusNoData);
+    const auto found = archive().record(span->number, base);
+    if (!found) return status(StatusBadParameters);
+    const Bytes& record = *found;
+    if (span->length == 0 || span->offset + span->length > record.size())
+        return status(StatusBadParameters);
+    return status(StatusOk,
+                  static_cast<char>(span->length) + record.substr(span->offset, span->length));
+}
+
+Bytes ConcentratorBehaviour::findRecord(std::uint8_t base, const Bytes& params) {
+    const auto time = ParseFindRecordParameters(params);
+    if (!time) return status(StatusBadParameters);
+    const auto number = archive().find(*time, config_.currentRecord, base);
+    if (!number) return status(StatusNoData);
+    return status(StatusOk, LittleEndian(*number, 2));
+}
+
+Bytes ConcentratorBehaviour::adapterValues(const Bytes& params) {
+    if (params.size() != 1) return status(StatusBadParameters);
+    const auto values = archive().adapterValues(byteAt(params, 0));
+    if (!values) return status(StatusBadParameters);
+    return status(StatusOk, params + *values);
 }
 
 Bytes ConcentratorBehaviour::transit(const Bytes& params) {

@@ -12,6 +12,7 @@
 #include "devices/date_time.h"
 #include "devices/zereda_requests.h"
 #include "sim/meter_behaviour.h"
+#include "sim/simulated_archive.h"
 
 namespace voz::sim {
 
@@ -29,8 +30,10 @@ struct ConcentratorConfig {
     // Bytes 0-1 hold the serial number the key byte comes from.
     Bytes eprom = Bytes(18432, '\0');
     std::string password{zereda::DefaultPassword};
+    // Records 0..currentRecord of the archive are written.
     std::uint16_t currentRecord = 0;
     std::uint16_t recordCount = 4096;
+    ArchiveOptions archive;
     // Answer every command with this status and no data.
     std::optional<std::uint8_t> forcedStatus;
     // The meter behind each transit channel (by channel code); the others echo every frame.
@@ -64,11 +67,21 @@ class ConcentratorBehaviour {
     Bytes transit(const Bytes& params);
     Bytes* memory(zereda::MemoryKind kind);
     bool isProtected(std::uint8_t command) const;
+    // The archive of the configuration the non-volatile memory holds now.
+    const SimulatedArchive& archive();
+    Bytes recordBlock(std::uint8_t base, const Bytes& params);
+    Bytes findRecord(std::uint8_t base, const Bytes& params);
+    Bytes adapterValues(const Bytes& params);
 
     ConcentratorConfig config_;
     MemoryWritten written_;
     bool authorised_ = false;
+    SimulatedArchive archive_;
+    bool archiveStale_ = true;
 };
+
+// A 4410.2 whose non-volatile memory holds DemoArchiveConfiguration.
+ConcentratorConfig DemoArchiveConcentrator();
 
 // Local time of a wall-clock instant (ms since 1970) as a device date-time.
 TDateTime LocalDateTime(std::int64_t epochMs);

@@ -23,8 +23,8 @@ constexpr std::size_t FirstDescriptor = 256;
 constexpr std::size_t Checksum2Bytes = 4095;  // bytes 256..4350
 constexpr std::size_t Checksum2At = 4352;
 constexpr std::size_t LastCoveredByte = 4350;
+// The summer date, then the winter date.
 constexpr std::size_t SummerAt = 4360;
-constexpr std::size_t WinterAt = 4363;
 constexpr std::size_t ClockCorrectionAt = 4366;
 constexpr std::size_t ScheduleAt = 15;
 constexpr int TextPeriodUnit = 50;

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (term.ChannelComboBox.ItemIndex() >= static_cast<int>(term.ChannelComboBox.Items().size()))
         std::abort();
     if (term.LenSpinEdit.Value() < 0 || term.LenSpinEdit.Value() > 255) std::abort();
-    voz::TDumpForm dump(ui);
+    voz::TDumpForm dump(loop, ui);
     (void)dump.LoadSettings(store);
     (void)store.Text();
     return 0;

@@ -9,6 +9,7 @@
 #include "sim/answer_faults.h"
 #include "sim/concentrator_behaviour.h"
 #include "sim/line_server.h"
+#include "sim/request_scanner.h"
 
 namespace voz::sim {
 
@@ -23,21 +24,6 @@ struct ConcentratorLineOptions {
     // Where each memory is written back after a change (ram.bin, flash.bin, eprom.bin); none
     // when empty.
     std::string dumpFolder;
-};
-
-// Splits what arrives on the line into request bodies, in either framing, skipping noise.
-class RequestScanner {
-  public:
-    struct Request {
-        Bytes body;
-        bool escaped = false;
-    };
-    void put(const Bytes& chunk) { buffer_ += chunk; }
-    // The next complete request, if any.
-    std::optional<Request> next();
-
-  private:
-    Bytes buffer_;
 };
 
 // A concentrator on the far side of a new pseudo-terminal. Its thread reads requests and

@@ -5,7 +5,7 @@
 #include "devices/zereda_requests.h"
 #include "port/custom_port.h"
 #include "sim/concentrator_behaviour.h"
-#include "sim/simulated_concentrator.h"
+#include "sim/request_scanner.h"
 
 namespace voz::test {
 

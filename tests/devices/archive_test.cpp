@@ -25,18 +25,18 @@ TDateTime at(const char* text) {
 }
 
 // Adapters of the 4410.2 registry by code, with the parameters stored in records.
-struct AdapterSpec {
+struct StoredAdapter {
     int code;
     std::vector<int> inBase;
 };
 
-void addAdapters(TAdaptersEprom& config, const std::vector<AdapterSpec>& specs) {
-    for (const AdapterSpec& spec : specs) {
+void addAdapters(TAdaptersEprom& config, const std::vector<StoredAdapter>& adapters) {
+    for (const StoredAdapter& stored : adapters) {
         auto adapter =
-            FindAdapterClass(TConcentratorModel::Zereda44102, spec.code)->Create(&config);
-        adapter->Attributes.Code = static_cast<std::uint8_t>(spec.code);
+            FindAdapterClass(TConcentratorModel::Zereda44102, stored.code)->Create(&config);
+        adapter->Attributes.Code = static_cast<std::uint8_t>(stored.code);
         adapter->ClearInBase();
-        for (int j : spec.inBase) adapter->Parameters[static_cast<std::size_t>(j)].InBase = 1;
+        for (int j : stored.inBase) adapter->Parameters[static_cast<std::size_t>(j)].InBase = 1;
         config.Adapters.push_back(std::move(adapter));
     }
 }
@@ -67,9 +67,9 @@ struct ArchiveTest : ::testing::Test {
         rig.respond = [this](const Bytes& frame) { return simulate(frame); };
     }
 
-    // Both sides get the configuration of `specs`.
-    void configure(const std::vector<AdapterSpec>& specs) {
-        addAdapters(device.Eprom(), specs);
+    // Both sides get the configuration of `adapters`.
+    void configure(const std::vector<StoredAdapter>& adapters) {
+        addAdapters(device.Eprom(), adapters);
         std::string image;
         ASSERT_TRUE(device.Eprom().BuildImage(image).ok());
         config.eprom.replace(0, image.size() / 2, *fromHex(image));
@@ -95,7 +95,7 @@ struct ArchiveTest : ::testing::Test {
 TEST_F(ArchiveTest, RecordsAreReadInBlocksOfBlockSize) {
     struct Case {
         const char* name;
-        std::vector<AdapterSpec> adapters;
+        std::vector<StoredAdapter> adapters;
         std::uint16_t blockSize;
         std::vector<std::uint8_t> blocks;
         bool numbered;

@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include "gui/binders.h"
+#include "gui/concentrator_window.h"
 #include "gui/guarded_call.h"
 #include "gui/lamp_strip.h"
 #include "gui/port_settings_dialog_view.h"
@@ -60,6 +61,7 @@ QWidget* scrollable(QWidget* page) {
 MainWindow::MainWindow(TForm1& form, SettingsStore& store, QWidget* parent)
     : QMainWindow(parent),
       form_(form),
+      store_(store),
       settings_(store),
       portDialog_(form, showPortSettingsModally(this)) {
     setObjectName("Form1");
@@ -381,6 +383,10 @@ void MainWindow::buildMenus() {
     QAction* memory = file->addAction("Память");
     memory->setObjectName("Memory1");
     connect(memory, &QAction::triggered, terminals, &TerminalWindows::ShowMemory);
+    QAction* concentrator = file->addAction("Концентратор");
+    concentrator->setObjectName("Concentrator1");
+    concentrator->setShortcut(QKeySequence("Ctrl+K"));
+    connect(concentrator, &QAction::triggered, this, &MainWindow::showConcentrator);
     file->addSeparator();
     QAction* exit = file->addAction("&Exit");
     exit->setObjectName("N2");
@@ -399,6 +405,13 @@ void MainWindow::buildMenus() {
     about->setObjectName("About1");
     connect(about, &QAction::triggered, this,
             [this] { QMessageBox::about(this, "About", aboutText()); });
+}
+
+void MainWindow::showConcentrator() {
+    if (concentrator_ == nullptr) concentrator_ = new ConcentratorWindow(form_, store_, this);
+    concentrator_->show();
+    concentrator_->raise();
+    concentrator_->activateWindow();
 }
 
 void MainWindow::showRouteMenu(QTableWidget* grid, const QPoint& pos) {

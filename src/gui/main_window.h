@@ -15,6 +15,8 @@ class QTableWidget;
 
 namespace voz::gui {
 
+class ConcentratorWindow;
+
 // The configurator's main window: the view of TForm1. Every control is a widget named
 // after its model and bound to it; buttons and menu entries call the form's handlers.
 // The persistent settings are loaded when the window is built and saved when it is
@@ -40,11 +42,16 @@ class MainWindow final : public QMainWindow {
     void restorePlacement(const WindowPlacement& placement);
     WindowPlacement placement() const;
 
+    // The concentrator window, made on first use.
+    void showConcentrator();
+
     TForm1& form_;
+    SettingsStore& store_;
     MainFormSettings settings_;
     MainFormPortDialog portDialog_;
     // The form's own lamp tick, which the strip's repaint follows.
     Subscription<> lampRefresh_;  // the lamp strip repaints after each lamp tick
+    ConcentratorWindow* concentrator_ = nullptr;
 };
 
 }  // namespace voz::gui

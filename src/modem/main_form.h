@@ -27,6 +27,7 @@
 #include "modem/modem_configuration.h"
 #include "modem/modem_engine.h"
 #include "modem/radio_settings.h"
+#include "port/line_use.h"
 #include "port/port.h"
 #include "port/port_link.h"
 #include "port/serial_backend.h"
@@ -228,6 +229,9 @@ class TForm1 {
     Timer Timer2;  // the lamps
 
     TPort Port1;
+    // Who talks on Port1: the engine while it runs, or another device (a concentrator);
+    // the controls that start engine operations are closed while another holds the line.
+    LineUse Port1Use;
     ModemEngine Engine;  // linked to Port1
 
   private:
@@ -235,6 +239,10 @@ class TForm1 {
     void wireEngine();
     void showError(const std::string& text);
     void engineFinished(const ModemResult& result);
+    // The engine claims Port1 while it runs; the line controls follow who holds it.
+    void followLineUse();
+    // The controls whose handlers start an engine operation (or change the port under it).
+    std::vector<Control*> lineControls();
     void showFoundPaths();
 
     // Routes of the last configuration shown that the grid has no rows for; they follow the

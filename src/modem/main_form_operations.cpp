@@ -25,6 +25,13 @@ void TForm1::wireEngine() {
         [this](const ModemProgress& shown) { StatusBar1.setSimpleText(shown.text); });
     Engine.finished.subscribe([this](const ModemResult& result) { engineFinished(result); });
     Engine.foundPathsChanged.subscribe([this] { showFoundPaths(); });
+    Engine.runningChanged.subscribe([this] {
+        if (Engine.Running())
+            Port1Use.Claim(&Engine);
+        else
+            Port1Use.Release(&Engine);
+    });
+    Port1Use.OnChange.subscribe([this] { followLineUse(); });
 
     const auto guarded = [this](void (TForm1::*handler)()) {
         return [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); };
@@ -42,6 +49,16 @@ void TForm1::wireEngine() {
     Button8.OnClick.subscribe(guarded(&TForm1::Button8Click));
     Button9.OnClick.subscribe(guarded(&TForm1::Button9Click));
     Button4.OnClick.subscribe(guarded(&TForm1::Button4Click));
+}
+
+std::vector<Control*> TForm1::lineControls() {
+    return {&ToolButton1, &ToolButton2, &ToolButton3, &ToolButton4, &ToolButton5,
+            &CheckBox1,   &Button2,     &Button7,     &Button3,     &Button5};
+}
+
+void TForm1::followLineUse() {
+    const bool open = !Port1Use.HeldByOther(&Engine);
+    for (Control* control : lineControls()) control->setEnabled(open);
 }
 
 void TForm1::engineFinished(const ModemResult& result) {
@@ -106,6 +123,8 @@ void TForm1::Button7Click() {
 }
 
 void TForm1::OpenChannal1Click() {
+    // The route menu has no button to close.
+    if (Port1Use.HeldByOther(&Engine)) return;
     CheckBox1.setChecked(false);
     Engine.openChannel(static_cast<std::uint8_t>(PopupRow & 0xFF));
 }

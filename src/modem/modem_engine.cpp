@@ -45,7 +45,10 @@ ModemResult result(ModemResult::Code code, std::string_view text) {
 
 ModemEngine::ModemEngine(EventLoop& loop, TPort& port)
     : Timer1(loop, AnswerWaitMs, false), loop_(loop), port_(port) {
-    Timer1.OnTimer.subscribe([this] { guarded(&ModemEngine::Timer1Timer); });
+    Timer1.OnTimer.subscribe([this] {
+        guarded(&ModemEngine::Timer1Timer);
+        noteRunning();
+    });
     setPort(&port);
 }
 
@@ -63,7 +66,10 @@ void ModemEngine::DoReceiveData(const Bytes& AData) {
     // The reader only hands chunks over: each is handled on the loop's thread on its own,
     // between ticks, and not at all once the engine is gone.
     loop_.post([alive = std::weak_ptr<ModemEngine*>(self_), chunk = AData] {
-        if (const auto engine = alive.lock()) (*engine)->receive(chunk);
+        if (const auto engine = alive.lock()) {
+            (*engine)->receive(chunk);
+            (*engine)->noteRunning();
+        }
     });
 }
 
@@ -90,6 +96,18 @@ void ModemEngine::finish(ModemResult r) {
     }
     finished_ = true;
     finished(r);
+    noteRunning();
+}
+
+void ModemEngine::begin() {
+    finished_ = false;
+    noteRunning();
+}
+
+void ModemEngine::noteRunning() {
+    if (Running() == shownRunning_) return;
+    shownRunning_ = Running();
+    runningChanged();
 }
 
 bool ModemEngine::openPort() {
@@ -97,7 +115,7 @@ bool ModemEngine::openPort() {
     OpCode = OpIdle;
     StepPending = false;
     Timer1.setEnabled(false);
-    finished_ = false;  // whatever ran, it ends here with the reason
+    begin();  // whatever ran, it ends here with the reason
     finish(result(ModemResult::Code::PortFailed, port_.OpenFailureText()));
     return false;
 }
@@ -113,7 +131,7 @@ void ModemEngine::send(Bytes request, bool configuration) {
 }
 
 void ModemEngine::startOperation() {
-    finished_ = false;
+    begin();
     StepPending = true;
     Timer1.setEnabled(true);
     guarded(&ModemEngine::Timer1Timer);
@@ -138,7 +156,7 @@ void ModemEngine::detect() {
     BaudIndex = static_cast<std::int32_t>(BaudCandidates.size()) - 1;
     OpCode = OpDetect;
     LastFrame.clear();
-    finished_ = false;
+    begin();
     StepPending = true;
     restartTimer1(NextStepMs);
 }
@@ -164,7 +182,7 @@ void ModemEngine::write(Bytes image) {
 }
 
 void ModemEngine::reset() {
-    finished_ = false;
+    begin();
     if (!port_.Active() && !openPort()) return;
     send(modem::resetRequest(), true);
     LastFrame.clear();
@@ -202,7 +220,7 @@ void ModemEngine::search(std::uint8_t from, std::uint8_t to, std::uint8_t own) {
 }
 
 void ModemEngine::continueSearch() {
-    finished_ = false;
+    begin();
     OpCode = OpSearchMode;
     restartTimer1(NextStepMs);
     addRetry();

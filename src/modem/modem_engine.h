@@ -110,6 +110,11 @@ class ModemEngine : public TCustomPortLink {
     Signal<const ModemProgress&> progress;  // every status text
     Signal<const ModemResult&> finished;    // once per operation
     Signal<> foundPathsChanged;
+    // The engine began or ended using the line; Running() tells which.
+    Signal<> runningChanged;
+    // From a start until the operation has finished and the engine's last tick is done (the
+    // tick after the end closes the port).
+    bool Running() const { return !finished_ || Timer1.Enabled(); }
 
     // The received-data handler on the loop's thread (the link posts each chunk here).
     void receive(const Bytes& chunk);
@@ -148,6 +153,10 @@ class ModemEngine : public TCustomPortLink {
     bool openPort();
     void status(std::string text, std::optional<int> percent = std::nullopt);
     void finish(ModemResult result);
+    // Marks an operation as running (it ends with finish).
+    void begin();
+    // Tells runningChanged when Running() differs from what it told last.
+    void noteRunning();
     // Sends a request and keeps its frame for repetitions; configuration requests go to the
     // remote modem in remote mode.
     void send(Bytes request, bool configuration);
@@ -180,6 +189,7 @@ class ModemEngine : public TCustomPortLink {
     std::uint64_t lastCopyAtMs_ = 0;
     // The operation's finished notification went out; later texts are only progress.
     bool finished_ = true;
+    bool shownRunning_ = false;
     std::int32_t detectFromBaud_ = 0;
     Bytes path_;              // own address, relays, destination
     std::string probedPath_;  // relays and the probed address, as the list shows them

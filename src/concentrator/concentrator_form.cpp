@@ -1,0 +1,36 @@
+#include "concentrator/concentrator_form.h"
+
+#include "terminal/form_values.h"
+
+namespace voz {
+
+namespace {
+const std::string section(TConcentratorForm::Section);
+const std::string PageKey = "Pages_ActivePageIndex";
+}  // namespace
+
+TConcentratorForm::TConcentratorForm(EventLoop& loop, UiServices& ui, TCustomPort* port,
+                                     LineUse& line, TDevicePage::NowFunction now)
+    : Bar(loop, port, line),
+      Pages("Pages", {"Устройство", "Конфигурация", "Архив", "Опрос"}),
+      DevicePage(Bar, std::move(now)),
+      PollPage(Bar, loop),
+      ui_(ui) {}
+
+std::optional<FormPlacement> TConcentratorForm::LoadSettings(SettingsStore& store) {
+    Bar.LoadSettings(store, section);
+    Pages.setActivePageIndex(store.readInteger(section, PageKey, Pages.ActivePageIndex()));
+    FormValues values(store, section);
+    values.Load(PollPage.SE_PollPeriod);
+    return FormPlacement::Load(store, section);
+}
+
+void TConcentratorForm::SaveSettings(SettingsStore& store, const FormPlacement& placement) const {
+    placement.Save(store, section);
+    Bar.SaveSettings(store, section);
+    store.writeInteger(section, PageKey, Pages.ActivePageIndex());
+    FormValues values(store, section);
+    values.Save(PollPage.SE_PollPeriod);
+}
+
+}  // namespace voz

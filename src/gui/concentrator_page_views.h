@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+namespace voz {
+class TDevicePage;
+class TPollPage;
+}  // namespace voz
+
+namespace voz::gui {
+
+// The views of the concentrator window's pages, each bound to its page model.
+QWidget* deviceView(TDevicePage& page, QWidget* parent);
+QWidget* pollView(TPollPage& page, QWidget* parent);
+
+}  // namespace voz::gui

@@ -32,9 +32,9 @@ class TDevicePage {
     ListView LV_SelfTest;        // one row per check: name, result
     Button ArchiveStateButton;   // "Записи"
     Label L_RecordNumber;
-    Label L_RecordCapacity;
-    Button BasesButton;   // "Базы"
-    StringGrid SG_Bases;  // one row per base
+    Label L_RecordCapacity;  // the largest record number the archive holds
+    Button BasesButton;      // "Базы"
+    StringGrid SG_Bases;     // one row per base
 
     // The checks of a model's self-test flags by flag index; flags the model does not fill
     // have no name.

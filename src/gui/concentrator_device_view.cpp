@@ -30,7 +30,7 @@ QWidget* deviceView(TDevicePage& page, QWidget* parent) {
     records->addWidget(new QLabel("Текущая запись:", device));
     records->addWidget(boundWidget<QLabel>(page.L_RecordNumber, device));
     records->addSpacing(16);
-    records->addWidget(new QLabel("Ёмкость:", device));
+    records->addWidget(new QLabel("Наибольший номер:", device));
     records->addWidget(boundWidget<QLabel>(page.L_RecordCapacity, device));
     records->addStretch();
     grid->addLayout(records, 3, 1, 1, 2);

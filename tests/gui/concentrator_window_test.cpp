@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "base/memory_settings_store.h"
+#include "base/scripted_ui_services.h"
+#include "gui/concentrator_window.h"
+#include "gui/main_window.h"
+#include "gui/qt_event_loop.h"
+#include "sim/simulated_concentrator.h"
+
+namespace voz::gui {
+namespace {
+
+// The main window on a simulated 4410.2RC that answers each request after 200 ms, and its
+// concentrator window.
+struct ConcentratorWindowTest : ::testing::Test {
+    ConcentratorWindowTest() : concentrator(config(), line(), {}) {
+        form.Port1.Settings().setPortName(concentrator.slavePath());
+        window = std::make_unique<MainWindow>(form, store);
+        window->findChild<QAction*>("Concentrator1")->trigger();
+        conc = window->findChild<ConcentratorWindow*>();
+    }
+    ~ConcentratorWindowTest() override {
+        window.reset();
+        form.Port1.setActive(false);
+    }
+    static sim::ConcentratorLineOptions line() {
+        sim::ConcentratorLineOptions options;
+        options.answerDelayMs = 200;
+        return options;
+    }
+    static sim::ConcentratorConfig config() {
+        sim::ConcentratorConfig c;
+        c.deviceId = 3;
+        return c;
+    }
+    template <typename W>
+    W* in(QWidget* parent, const char* name) {
+        auto* w = parent->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    sim::SimulatedConcentrator concentrator;
+    QtEventLoop loop;
+    ScriptedUiServices ui;
+    MemorySettingsStore store;
+    TForm1 form{loop, ui};
+    std::unique_ptr<MainWindow> window;
+    ConcentratorWindow* conc = nullptr;
+};
+
+TEST_F(ConcentratorWindowTest, TheMenuOpensOneWindowWithItsPages) {
+    ASSERT_NE(conc, nullptr);
+    EXPECT_TRUE(conc->isVisible());
+    window->findChild<QAction*>("Concentrator1")->trigger();
+    EXPECT_EQ(window->findChildren<ConcentratorWindow*>().size(), 1);
+    auto* pages = in<QTabWidget>(conc, "Pages");
+    QStringList captions;
+    for (int i = 0; i < pages->count(); ++i) captions << pages->tabText(i);
+    EXPECT_EQ(captions, (QStringList{"Устройство", "Конфигурация", "Архив", "Опрос"}));
+}
+
+TEST_F(ConcentratorWindowTest, ARequestClosesTheModemButtonsUntilItEnds) {
+    auto* read = in<QToolButton>(window.get(), "ToolButton2");
+    auto* version = in<QPushButton>(conc, "VersionButton");
+    bool modemOpenDuring = true;
+    bool stopOpenDuring = false;
+    QTimer::singleShot(100, [&] {
+        modemOpenDuring = read->isEnabled();
+        stopOpenDuring = in<QPushButton>(conc, "StopButton")->isEnabled();
+    });
+    version->click();  // returns when the answer is in
+    EXPECT_FALSE(modemOpenDuring);
+    EXPECT_TRUE(stopOpenDuring);
+    EXPECT_TRUE(read->isEnabled());
+    EXPECT_EQ(in<QLabel>(conc, "L_Version")->text(), "2.05RC");
+    EXPECT_EQ(in<QStatusBar>(conc, "StatusLine")->currentMessage(), "Версия: 2.05RC");
+}
+
+TEST_F(ConcentratorWindowTest, AModemOperationClosesTheConcentratorsActions) {
+    auto* version = in<QPushButton>(conc, "VersionButton");
+    // A reset waits a second for the modem that is not there.
+    in<QToolButton>(window.get(), "ToolButton5")->click();
+    EXPECT_FALSE(version->isEnabled());
+    EXPECT_FALSE(in<QPushButton>(conc, "PollButton")->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return version->isEnabled(); }, 5000));
+    EXPECT_FALSE(form.Engine.Running());
+}
+
+TEST_F(ConcentratorWindowTest, StopEndsARequestThatGetsNoAnswer) {
+    conc->form().Bar.SE_DeviceId.setValue(9);  // nobody answers this id
+    conc->form().Bar.SE_TimeOut.setValue(5000);
+    QTimer::singleShot(300, [&] { in<QPushButton>(conc, "StopButton")->click(); });
+    QElapsedTimer clock;
+    clock.start();
+    in<QPushButton>(conc, "VersionButton")->click();
+    EXPECT_LT(clock.elapsed(), 4000);
+    EXPECT_FALSE(in<QStatusBar>(conc, "StatusLine")->currentMessage().isEmpty());
+    EXPECT_TRUE(in<QPushButton>(conc, "VersionButton")->isEnabled());
+    EXPECT_TRUE(in<QToolButton>(window.get(), "ToolButton2")->isEnabled());
+}
+
+TEST_F(ConcentratorWindowTest, ItsSettingsLiveInTheMainWindowsStore) {
+    conc->form().Bar.SE_DeviceId.setValue(3);
+    conc->form().Pages.setActivePageIndex(3);
+    conc->close();
+    EXPECT_EQ(store.readInteger("ConcentratorForm", "Pages_ActivePageIndex", -1), 3);
+    EXPECT_EQ(store.readString("ConcentratorForm", "SE_DeviceId_Value", ""), "3");
+    conc->form().Pages.setActivePageIndex(0);
+    window->findChild<QAction*>("Concentrator1")->trigger();
+    EXPECT_EQ(in<QTabWidget>(conc, "Pages")->currentIndex(), 3);
+}
+
+}  // namespace
+}  // namespace voz::gui

@@ -407,11 +407,12 @@ void MainWindow::buildMenus() {
             [this] { QMessageBox::about(this, "About", aboutText()); });
 }
 
-void MainWindow::showConcentrator() {
+ConcentratorWindow* MainWindow::showConcentrator() {
     if (concentrator_ == nullptr) concentrator_ = new ConcentratorWindow(form_, store_, this);
     concentrator_->show();
     concentrator_->raise();
     concentrator_->activateWindow();
+    return concentrator_;
 }
 
 void MainWindow::showRouteMenu(QTableWidget* grid, const QPoint& pos) {

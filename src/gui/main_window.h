@@ -30,6 +30,9 @@ class MainWindow final : public QMainWindow {
     // The About box text: product, purpose and version.
     static QString aboutText();
 
+    // Shows the concentrator window, made on first use.
+    ConcentratorWindow* showConcentrator();
+
   private:
     QWidget* buildToolBar();
     QWidget* buildConfigurationPage();
@@ -42,8 +45,6 @@ class MainWindow final : public QMainWindow {
     void restorePlacement(const WindowPlacement& placement);
     WindowPlacement placement() const;
 
-    // The concentrator window, made on first use.
-    void showConcentrator();
 
     TForm1& form_;
     SettingsStore& store_;

@@ -100,8 +100,10 @@ void ConcentratorWindow::showEvent(QShowEvent* event) {
 }
 
 void ConcentratorWindow::closeEvent(QCloseEvent* event) {
-    // A request still running ends at once; the window only hides.
+    // A request still running ends at once, and nothing polls behind a hidden window; the
+    // window itself only hides.
     if (form_.Bar.Busy()) form_.Bar.StopButton.click();
+    form_.PollPage.CB_AutoPoll.setChecked(false);
     save();
     QWidget::closeEvent(event);
 }

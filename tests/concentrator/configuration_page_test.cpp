@@ -58,7 +58,10 @@ struct ConfigurationPageTest : ::testing::TestWithParam<Model> {
 };
 
 TEST_P(ConfigurationPageTest, ReadingShowsTheAdaptersAndTheGeneralFields) {
+    int progress = 0;
+    bar.Progress.subscribe([&] { progress = std::max(progress, bar.Progress.Position()); });
     page.ReadButton.click();
+    EXPECT_GT(progress, 50);  // the blocks read, counted against those expected
     EXPECT_EQ(status(), "Конфигурация прочитана, адаптеров: 3");
     EXPECT_EQ(changes, 1);
     ASSERT_EQ(adapters().RowCount(), 4);

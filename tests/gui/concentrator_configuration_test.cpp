@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -83,14 +84,22 @@ TEST_F(ConcentratorConfigurationTest, ReadsTheConfigurationIntoTheAdapterTable) 
 TEST_F(ConcentratorConfigurationTest, AChangedAddressIsWrittenVerifiedAndReadAgain) {
     click("ReadConfigurationButton");
     type(2, AddressColumn, "17");
+    // The second adapter's parameters come with its row; ticking one keeps it in the base.
+    auto* parameters = conc->findChild<QListWidget*>("CL_InBase");
+    adapters()->setCurrentCell(2, AddressColumn);
+    ASSERT_GT(parameters->count(), 3);
+    EXPECT_EQ(parameters->item(3)->checkState(), Qt::Unchecked);
+    parameters->item(3)->setCheckState(Qt::Checked);
     click("WriteConfigurationButton");
     EXPECT_EQ(status(), "Конфигурация записана и проверена");
     ASSERT_TRUE(std::filesystem::exists(epromDump()));
     EXPECT_EQ(static_cast<unsigned char>(dumpedEprom().at(SecondAddressAt)), 17);
 
     type(2, AddressColumn, "5");  // not written: reading shows what the concentrator holds
+    parameters->item(3)->setCheckState(Qt::Unchecked);
     click("ReadConfigurationButton");
     EXPECT_EQ(adapters()->item(2, AddressColumn)->text(), "17");
+    EXPECT_EQ(parameters->item(3)->checkState(), Qt::Checked);
 }
 
 TEST_F(ConcentratorConfigurationTest, ARefusedBuildWritesNothing) {

@@ -15,18 +15,6 @@ TResultCode resultOr(const TZereda& device, const std::string& text) {
     return r.ok() ? TResultCode{0, text} : r;
 }
 
-std::string senderPlan(const TZeredaSender& sender) {
-    int windows = 0;
-    for (const TZeredaSenderWindow& w : sender.Windows)
-        if (w != TZeredaSenderWindow{}) ++windows;
-    std::string text = "Окон задано: " + std::to_string(windows) + "; кадров в списках:";
-    for (const TZeredaSenderFrames& list : sender.Lists) text += " " + std::to_string(list.size());
-    int slots = 0;
-    for (const TZeredaSenderSlot& s : sender.Slots)
-        if (s.SlotCode != 0) ++slots;
-    return text + "; занятых слотов: " + std::to_string(slots);
-}
-
 }  // namespace
 
 TConfigurationPage::TConfigurationPage(TConnectionBar& bar, UiServices& ui)
@@ -44,8 +32,7 @@ TConfigurationPage::TConfigurationPage(TConnectionBar& bar, UiServices& ui)
       Bases(bar),
       Programm("SG_Programm", TFieldGroup::Programm, bar),
       L_ProgrammCode("L_ProgrammCode", ""),
-      Sender("SG_Sender", TFieldGroup::Sender, bar),
-      L_SenderPlan("L_SenderPlan", ""),
+      Sender(bar),
       bar_(bar),
       ui_(ui),
       configurationChange_(bar.OnConfigurationChange, [this] { Show(); }),
@@ -77,16 +64,15 @@ void TConfigurationPage::Show() {
     Bases.Show();
     Programm.Show();
     Sender.Show();
-    showRecords();
+    showProgrammCode();
     showOutOfRange();
 }
 
-void TConfigurationPage::showRecords() {
+void TConfigurationPage::showProgrammCode() {
     const auto* rc = dynamic_cast<const TZereda44102RCEprom*>(&bar_.Configuration());
     L_ProgrammCode.setCaption(rc == nullptr || rc->Programm.Code.empty()
                                   ? std::string()
                                   : "Код программы: " + rc->Programm.Code);
-    L_SenderPlan.setCaption(rc == nullptr ? std::string() : senderPlan(rc->Sender));
 }
 
 void TConfigurationPage::showOutOfRange() {
@@ -110,9 +96,9 @@ void TConfigurationPage::showOutOfRange() {
 void TConfigurationPage::openActions() {
     const bool open = bar_.ActionsOpen();
     for (Button* b : {&ReadButton, &WriteButton, &LoadButton, &SaveButton}) b->setEnabled(open);
-    for (StringGrid* g :
-         {&General.Grid, &Adapters.SG_Adapters, &Schedule.SG_Schedule, &Schedule.SG_Switch,
-          &Text.Fields.Grid, &Bases.SG_Bases, &Programm.Grid, &Sender.Grid})
+    for (StringGrid* g : {&General.Grid, &Adapters.SG_Adapters, &Schedule.SG_Schedule,
+                          &Schedule.SG_Switch, &Text.Fields.Grid, &Bases.SG_Bases, &Programm.Grid,
+                          &Sender.Fields.Grid, &Sender.SG_Windows, &Sender.SG_Slots})
         g->setEnabled(open);
     for (Control* c :
          std::initializer_list<Control*>{&Adapters.AddAdapterButton, &Adapters.CB_AdapterClass,

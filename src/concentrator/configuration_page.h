@@ -13,6 +13,7 @@
 #include "concentrator/connection_bar.h"
 #include "concentrator/field_grid.h"
 #include "concentrator/schedule_editor.h"
+#include "concentrator/sender_editor.h"
 #include "concentrator/text_editor.h"
 
 namespace voz {
@@ -46,8 +47,7 @@ class TConfigurationPage {
     TBasesEditor Bases;
     TFieldGrid Programm;
     Label L_ProgrammCode;  // the program's code, hex
-    TFieldGrid Sender;
-    Label L_SenderPlan;  // the sender's windows and frame lists
+    TSenderEditor Sender;
 
     // Shows the configuration in every section.
     void Show();
@@ -55,7 +55,7 @@ class TConfigurationPage {
   private:
     void openActions();
     void showOutOfRange();
-    void showRecords();
+    void showProgrammCode();
     void read();
     void write();
     void load();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/trim.h"
+#include "concentrator/time_of_day_text.h"
 
 namespace voz {
 
@@ -13,24 +14,6 @@ constexpr int MarkColumn = 2;
 constexpr int SummerRow = 1;
 // Switch dates carry no year; the configuration keeps them in this one.
 constexpr int SwitchYear = 1999;
-
-std::string twoDigits(int value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", value);
-    return text;
-}
-
-// "ЧЧ:ММ" of a valid time of day.
-std::optional<std::pair<int, int>> parseTime(std::string_view text) {
-    int hour = 0;
-    int minute = 0;
-    char end = 0;
-    const std::string typed = trimBlanks(text);
-    if (std::sscanf(typed.c_str(), "%2d:%2d%c", &hour, &minute, &end) != 2 || hour < 0 ||
-        hour > 23 || minute < 0 || minute > 59)
-        return std::nullopt;
-    return std::pair{hour, minute};
-}
 
 }  // namespace
 
@@ -64,14 +47,13 @@ TScheduleEditor::TScheduleEditor(TConnectionBar& bar)
 std::string TScheduleEditor::TimeText(TDateTime time) {
     if (time == 0) return {};
     if (time < 0) return "??:??";
-    const DateTimeFields f = DecodeDateTime(time);
-    return twoDigits(f.hour) + ":" + twoDigits(f.minute);
+    return TimeOfDayText(time);
 }
 
 std::string TScheduleEditor::SwitchText(TDateTime date) {
     if (date == 0) return {};
     const DateTimeFields f = DecodeDateTime(date);
-    return twoDigits(f.day) + "." + twoDigits(f.month) + " " + twoDigits(f.hour);
+    return TwoDigits(f.day) + "." + TwoDigits(f.month) + " " + TwoDigits(f.hour);
 }
 
 std::optional<TDateTime> TScheduleEditor::ParseSwitch(std::string_view text) {
@@ -109,15 +91,15 @@ void TScheduleEditor::editSchedule(int col, int row) {
     const std::string typed = trimBlanks(SG_Schedule.Cells(col, row));
     bool stored = true;
     if (col == TimeColumn) {
-        const auto time = parseTime(typed);
+        const auto time = ParseTimeOfDay(typed);
         if (typed.empty())
             c.Schedule[i] = 0;
         else if (!time)
             stored = false;
         else if (bar_.Model() == zereda::Model::Zereda44102RC)
-            c.Schedule[i] = TZereda44102RCEprom::ScheduleTime(time->first, time->second);
+            c.Schedule[i] = TZereda44102RCEprom::ScheduleTime(time->Hour, time->Minute);
         else
-            c.Schedule[i] = (60.0 * time->first + time->second) / 1440;
+            c.Schedule[i] = (60.0 * time->Hour + time->Minute) / 1440;
     } else if (col == MarkColumn) {
         stored = typed.empty() || typed == "0" || typed == "1";
         if (stored) c.ScheduleMarks[i] = typed == "1";

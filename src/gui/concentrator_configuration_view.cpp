@@ -86,6 +86,28 @@ QWidget* textSection(TTextEditor& editor, QWidget* parent) {
     return section;
 }
 
+QWidget* titled(const char* title, QWidget* content, QWidget* parent) {
+    auto* box = new QGroupBox(title, parent);
+    auto* layout = new QVBoxLayout(box);
+    content->setParent(box);
+    layout->addWidget(content);
+    return box;
+}
+
+QWidget* senderSection(TSenderEditor& editor, QWidget* parent) {
+    auto* section = new QSplitter(Qt::Vertical, parent);
+    auto* upper = new QSplitter(section);
+    upper->addWidget(titled("Заголовок", grid(editor.Fields.Grid, upper), upper));
+    upper->addWidget(titled("Окна", grid(editor.SG_Windows, upper), upper));
+    upper->addWidget(titled("Слоты", grid(editor.SG_Slots, upper), upper));
+    upper->setStretchFactor(0, 2);
+    upper->setStretchFactor(1, 2);
+    upper->setStretchFactor(2, 1);
+    section->addWidget(upper);
+    section->addWidget(titled("Кадры списков", grid(editor.SG_Frames, section), section));
+    return section;
+}
+
 }  // namespace
 
 QWidget* configurationView(TConfigurationPage& page, QWidget* parent) {
@@ -106,7 +128,7 @@ QWidget* configurationView(TConfigurationPage& page, QWidget* parent) {
     sections->addTab(textSection(page.Text, sections), {});
     sections->addTab(gridWithNote(page.Bases.SG_Bases, nullptr, sections), {});
     sections->addTab(gridWithNote(page.Programm.Grid, &page.L_ProgrammCode, sections), {});
-    sections->addTab(gridWithNote(page.Sender.Grid, &page.L_SenderPlan, sections), {});
+    sections->addTab(senderSection(page.Sender, sections), {});
     bind(sections, page.Sections);
 
     auto* outOfRange = boundWidget<QLabel>(page.L_OutOfRange, view);

@@ -304,5 +304,39 @@ TEST_F(ConfigurationEditTest, ScheduleSwitchDatesTextAndBasesAreEditedInPlace) {
     EXPECT_EQ(bases.Cells(bases.ColCount() - 1, 2), "0, 2");
 }
 
+TEST_F(ConfigurationEditTest, TheSenderShowsItsFramesAndEditsItsWindowsAndSlots) {
+    auto& sender = dynamic_cast<TZereda44102RCEprom&>(bar.Configuration()).Sender;
+    sender.Enabled = 1;
+    sender.Code16 = sender.Code20 = sender.Code36 = 64;
+    sender.AreaStart = 2048;
+    sender.AreaSize = 80;
+    sender.Lists[0] = {{.Value1 = 7, .Data = "0102", .Data2 = ""}};
+    sender.Lists[2] = {{.Value2 = 9, .Data = "", .Data2 = ""},
+                       {.Byte5 = 3, .Data = "", .Data2 = "FF"}};
+    bar.OnConfigurationChange();
+    const StringGrid& frames = page.Sender.SG_Frames;
+    ASSERT_EQ(frames.RowCount(), 4);
+    EXPECT_EQ(frames.Cells(0, 1), "1");
+    EXPECT_EQ(frames.Cells(2, 1), "7");
+    EXPECT_EQ(frames.Cells(7, 1), "0102");
+    EXPECT_EQ(frames.Cells(0, 3), "3");
+    EXPECT_EQ(frames.Cells(1, 3), "2");
+    EXPECT_EQ(frames.Cells(8, 3), "FF");
+    EXPECT_EQ(page.L_OutOfRange.Caption(), "");
+
+    StringGrid& windows = page.Sender.SG_Windows;
+    windows.userEdit(3, 2, "07:45");
+    EXPECT_EQ(windows.Cells(3, 2), "07:45");
+    windows.userEdit(4, 2, "7.45");
+    EXPECT_EQ(windows.Cells(4, 2), "00:00");
+    EXPECT_EQ(status(), "окно 2: \"7.45\" — нужно время ЧЧ:ММ");
+    page.Sender.SG_Slots.userEdit(2, 1, "70");
+    EXPECT_EQ(sender.Slots[0].SlotCode, 70);
+    EXPECT_EQ(page.L_OutOfRange.Caption(),
+              "Вне диапазона: слот 1, Код (0: свободен) = 70 (допустимо 0..63)");
+    std::string image;
+    EXPECT_FALSE(bar.Configuration().BuildImage(image).ok());
+}
+
 }  // namespace
 }  // namespace voz

@@ -103,6 +103,22 @@ TEST_P(ConfigurationPageTest, AnEditedAdapterIsWrittenVerifiedAndReadBack) {
     EXPECT_EQ(otherBar.Configuration().Adapters[1]->Parameters[3].InBase, 1);
 }
 
+TEST_P(ConfigurationPageTest, AReadBackThatDiffersIsReportedAndTheEditStaysShown) {
+    page.ReadButton.click();
+    page.Adapters.SG_Adapters.userEdit(AddressColumn, 1, "23");
+    // A concentrator that forgets the write before it is read back.
+    Subscription<TDeviceDetailMode, const std::string&, int> forget(
+        bar.OnDetail, [this](TDeviceDetailMode mode, const std::string& text, int) {
+            if (mode == TDeviceDetailMode::dmStart && epromWrites > 0 &&
+                text.find("Чтение") != std::string::npos)
+                port.behaviour = sim::ConcentratorBehaviour(test::SampleConcentrator(GetParam()));
+        });
+    page.WriteButton.click();
+    EXPECT_EQ(status(), "1 " + std::string(TConfigurationPage::VerifyFailedText));
+    EXPECT_EQ(adapters().Cells(AddressColumn, 1), "23");
+    EXPECT_EQ(bar.Configuration().Adapters[0]->GetAddress(), 23);
+}
+
 TEST_P(ConfigurationPageTest, ARefusedBuildWritesNothingAndSaysWhy) {
     page.ReadButton.click();
     // Sixteen line speeds fit the descriptor's four bits; 300 does not.

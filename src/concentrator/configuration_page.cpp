@@ -26,6 +26,7 @@ TConfigurationPage::TConfigurationPage(TConnectionBar& bar, UiServices& ui)
       Sections("Sections", {"Общие", "Адаптеры", "Расписание", "Перевод часов", "Текст", "Базы",
                             "Программа", "Рассылка"}),
       General("SG_General", TFieldGroup::General, bar),
+      Password(bar),
       Adapters(bar),
       Schedule(bar),
       Text(bar),
@@ -49,8 +50,8 @@ TConfigurationPage::TConfigurationPage(TConnectionBar& bar, UiServices& ui)
     WriteButton.OnClick.subscribe([this] { write(); });
     LoadButton.OnClick.subscribe([this] { load(); });
     SaveButton.OnClick.subscribe([this] { save(); });
-    for (auto* edited : {&General.OnEdit, &Adapters.OnEdit, &Schedule.OnEdit, &Text.OnEdit,
-                         &Bases.OnEdit, &Programm.OnEdit, &Sender.OnEdit})
+    for (auto* edited : {&General.OnEdit, &Password.OnEdit, &Adapters.OnEdit, &Schedule.OnEdit,
+                         &Text.OnEdit, &Bases.OnEdit, &Programm.OnEdit, &Sender.OnEdit})
         *edited = [this] { showOutOfRange(); };
     Show();
     openActions();
@@ -58,6 +59,7 @@ TConfigurationPage::TConfigurationPage(TConnectionBar& bar, UiServices& ui)
 
 void TConfigurationPage::Show() {
     General.Show();
+    Password.Show();
     Adapters.Show();
     Schedule.Show();
     Text.Show();
@@ -100,9 +102,9 @@ void TConfigurationPage::openActions() {
                           &Schedule.SG_Switch, &Text.Fields.Grid, &Bases.SG_Bases, &Programm.Grid,
                           &Sender.Fields.Grid, &Sender.SG_Windows, &Sender.SG_Slots})
         g->setEnabled(open);
-    for (Control* c :
-         std::initializer_list<Control*>{&Adapters.AddAdapterButton, &Adapters.CB_AdapterClass,
-                                         &Adapters.CL_InBase, &Text.E_Text})
+    for (Control* c : std::initializer_list<Control*>{
+             &Adapters.AddAdapterButton, &Adapters.CB_AdapterClass, &Adapters.CL_InBase,
+             &Text.E_Text, &Password.E_ConfigPassword})
         c->setEnabled(open);
     Adapters.RemoveAdapterButton.setEnabled(open && Adapters.SG_Adapters.Row() > 0);
 }

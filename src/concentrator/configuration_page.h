@@ -12,6 +12,7 @@
 #include "concentrator/bases_editor.h"
 #include "concentrator/connection_bar.h"
 #include "concentrator/field_grid.h"
+#include "concentrator/password_editor.h"
 #include "concentrator/schedule_editor.h"
 #include "concentrator/sender_editor.h"
 #include "concentrator/text_editor.h"
@@ -41,6 +42,7 @@ class TConfigurationPage {
     // "Рассылка"; the last three for the 4410.2RC only.
     PageControl Sections;
     TFieldGrid General;
+    TPasswordEditor Password;
     TAdaptersEditor Adapters;
     TScheduleEditor Schedule;
     TTextEditor Text;

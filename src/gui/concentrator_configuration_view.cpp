@@ -41,6 +41,23 @@ QWidget* gridWithNote(StringGrid& model, Label* note, QWidget* parent) {
     return section;
 }
 
+QWidget* generalSection(TConfigurationPage& page, QWidget* parent) {
+    auto* section = new QWidget(parent);
+    auto* password = new QHBoxLayout;
+    auto* edit = boundWidget<QLineEdit>(page.Password.E_ConfigPassword, section);
+    edit->setMaxLength(static_cast<int>(TPasswordEditor::Length));
+    edit->setMaximumWidth(120);
+    auto* label = new QLabel("П&ароль в конфигурации", section);
+    label->setBuddy(edit);
+    password->addWidget(label);
+    password->addWidget(edit);
+    password->addStretch();
+    auto* layout = new QVBoxLayout(section);
+    layout->addWidget(grid(page.General.Grid, section), 1);
+    layout->addLayout(password);
+    return section;
+}
+
 QWidget* adaptersSection(TAdaptersEditor& editor, QWidget* parent) {
     auto* section = new QWidget(parent);
     auto* tools = new QHBoxLayout;
@@ -121,7 +138,7 @@ QWidget* configurationView(TConfigurationPage& page, QWidget* parent) {
 
     auto* sections = new QTabWidget(view);
     sections->setObjectName("Sections");
-    sections->addTab(gridWithNote(page.General.Grid, nullptr, sections), {});
+    sections->addTab(generalSection(page, sections), {});
     sections->addTab(adaptersSection(page.Adapters, sections), {});
     sections->addTab(gridWithNote(page.Schedule.SG_Schedule, nullptr, sections), {});
     sections->addTab(gridWithNote(page.Schedule.SG_Switch, nullptr, sections), {});

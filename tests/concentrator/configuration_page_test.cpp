@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/bytes.h"
 #include "base/code_page_1251.h"
 #include "base/scripted_ui_services.h"
 #include "base/virtual_event_loop.h"
@@ -318,6 +319,18 @@ TEST_F(ConfigurationEditTest, ScheduleSwitchDatesTextAndBasesAreEditedInPlace) {
     EXPECT_EQ(rc.Bases[1].AdapterBits[0], 0b101);
     bases.userEdit(bases.ColCount() - 1, 2, "2, x");
     EXPECT_EQ(bases.Cells(bases.ColCount() - 1, 2), "0, 2");
+}
+
+TEST_F(ConfigurationEditTest, ThePasswordTakesSevenCharactersOnly) {
+    EXPECT_EQ(page.Password.E_ConfigPassword.Text(), "1734952");  // the factory password
+    page.Password.E_ConfigPassword.setText("7654321");
+    EXPECT_EQ(bar.Configuration().PasswordHex, "37363534333231");
+    page.Password.E_ConfigPassword.setText("76543");
+    EXPECT_EQ(bar.Configuration().PasswordHex, "37363534333231");
+    EXPECT_EQ(status(),
+              "Пароль в конфигурации: нужно 7 символов кодовой страницы 1251; остаётся прежний");
+    page.Password.E_ConfigPassword.setText("Пароль1");
+    EXPECT_EQ(bar.Configuration().PasswordHex, toHex(Utf8ToCp1251("Пароль1")));
 }
 
 TEST_F(ConfigurationEditTest, TheSenderShowsItsFramesAndEditsItsWindowsAndSlots) {

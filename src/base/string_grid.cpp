@@ -17,6 +17,12 @@ void StringGrid::setRowCount(int count) {
     if (count == RowCount()) return;
     rows_.resize(count, std::vector<std::string>(colWidths_.size()));
     changed();
+    if (row_ >= count) setRow(-1);
+}
+
+void StringGrid::setRow(int row) {
+    if (row < 0 || row >= RowCount()) row = -1;
+    if (assign(row_, row) && OnSelectRow) OnSelectRow();
 }
 
 const std::string& StringGrid::Cells(int col, int row) const {

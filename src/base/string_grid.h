@@ -36,12 +36,19 @@ class StringGrid : public Control {
 
     std::function<void(int col, int row)> OnSetEditText;
 
+    // The selected row; -1 when none. Rows outside the grid select none.
+    int Row() const { return row_; }
+    // Fires OnSelectRow when the row differs, whether the user or the program chose it.
+    void setRow(int row);
+    std::function<void()> OnSelectRow;
+
   private:
     int fixedCols_;
     int fixedRows_;
     std::vector<int> colWidths_;
     std::vector<std::vector<std::string>> rows_;
     bool editable_ = false;
+    int row_ = -1;
 };
 
 }  // namespace voz

@@ -107,12 +107,16 @@ bool TConnectionBar::Run(const Action& action) {
 
     busy_ = false;
     showRunning(false);
-    StatusLine.setSimpleText(result.ok() || result.Text.empty()
-                                 ? result.Text
-                                 : std::to_string(result.Code) + " " + result.Text);
+    ShowResult(result);
     line_.Release(this);
     OnActionsChange();
     return true;
+}
+
+void TConnectionBar::ShowResult(const TResultCode& result) {
+    StatusLine.setSimpleText(result.ok() || result.Text.empty()
+                                 ? result.Text
+                                 : std::to_string(result.Code) + " " + result.Text);
 }
 
 void TConnectionBar::ShowProgress(std::uint64_t done, std::uint64_t total) {

@@ -64,6 +64,9 @@ class TConnectionBar {
     // port will not open; the status line says why. The action's result (or the reason an
     // exception gives) is left in the status line.
     bool Run(const Action& action);
+    // Leaves a result's text in the status line: the text alone for success, the code before
+    // it for a failure.
+    void ShowResult(const TResultCode& result);
     // The share of a long operation done, for the progress bar.
     void ShowProgress(std::uint64_t done, std::uint64_t total);
     // Set by "Стоп" until the next Run: loops over many requests end on it.

@@ -1,5 +1,7 @@
 #include "gui/binders.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -8,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -19,6 +22,7 @@
 
 #include "base/button.h"
 #include "base/check_box.h"
+#include "base/check_list_box.h"
 #include "base/combo_box.h"
 #include "base/edit.h"
 #include "base/label.h"
@@ -227,12 +231,42 @@ void bind(QTableWidget* widget, StringGrid& grid) {
                     item->setText(qs(grid.Cells(col, row)));
             }
         }
+        if (grid.Row() != widget->currentRow())
+            widget->setCurrentCell(grid.Row(), std::max(widget->currentColumn(), 0));
     });
+    QObject::connect(widget, &QTableWidget::currentCellChanged, widget,
+                     [widget, &grid](int row, int, int previousRow, int) {
+                         if (row != previousRow) guardedCall(widget, [&] { grid.setRow(row); });
+                     });
     QObject::connect(
         widget, &QTableWidget::itemChanged, widget, [widget, &grid](QTableWidgetItem* item) {
             guardedCall(widget,
                         [&] { grid.userEdit(item->column(), item->row(), utf8(item->text())); });
         });
+}
+
+void bind(QListWidget* widget, CheckListBox& list) {
+    bindCommon(widget, list);
+    follow(widget, list, [widget, &list] {
+        const auto& items = list.Items();
+        while (widget->count() > static_cast<int>(items.size())) delete widget->takeItem(0);
+        for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+            auto* item = widget->item(i);
+            if (!item) {
+                item = new QListWidgetItem(widget);
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            }
+            if (item->text() != qs(items[static_cast<std::size_t>(i)]))
+                item->setText(qs(items[static_cast<std::size_t>(i)]));
+            item->setCheckState(list.Checked(i) ? Qt::Checked : Qt::Unchecked);
+        }
+    });
+    QObject::connect(widget, &QListWidget::itemChanged, widget,
+                     [widget, &list](QListWidgetItem* item) {
+                         guardedCall(widget, [&] {
+                             list.userCheck(widget->row(item), item->checkState() == Qt::Checked);
+                         });
+                     });
 }
 
 void bind(QTreeWidget* widget, ListView& listView) {

@@ -14,6 +14,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QProgressBar;
 class QStatusBar;
 class QTabWidget;
@@ -23,6 +24,7 @@ class QTreeWidget;
 namespace voz {
 class Button;
 class CheckBox;
+class CheckListBox;
 class ComboBox;
 class Control;
 class Edit;
@@ -58,6 +60,8 @@ void bind(QProgressBar* widget, ProgressBar& progressBar);
 void bind(QTabWidget* widget, PageControl& pageControl);
 // Fixed rows and columns are shown as header cells that the user cannot edit.
 void bind(QTableWidget* widget, StringGrid& grid);
+// One checkable item per item of the list.
+void bind(QListWidget* widget, CheckListBox& list);
 void bind(QTreeWidget* widget, ListView& listView);
 
 // A new widget named after the control and bound to it.

@@ -3,6 +3,7 @@
 class QWidget;
 
 namespace voz {
+class TConfigurationPage;
 class TDevicePage;
 class TPollPage;
 }  // namespace voz
@@ -11,6 +12,7 @@ namespace voz::gui {
 
 // The views of the concentrator window's pages, each bound to its page model.
 QWidget* deviceView(TDevicePage& page, QWidget* parent);
+QWidget* configurationView(TConfigurationPage& page, QWidget* parent);
 QWidget* pollView(TPollPage& page, QWidget* parent);
 
 }  // namespace voz::gui

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/check_box.h"
+#include "base/check_list_box.h"
 #include "base/combo_box.h"
 #include "base/edit.h"
 #include "base/list_view.h"
@@ -147,6 +148,40 @@ TEST(StringGridTest, UserEditStoresTheCellThenTellsTheHandler) {
     grid.OnSetEditText = [&](int col, int row) { seen = grid.Cells(col, row); };
     grid.userEdit(1, 2, "12");
     EXPECT_EQ(seen, "12");
+}
+
+TEST(StringGridTest, SelectedRowFollowsTheGridAndTellsEachChange) {
+    StringGrid grid("SG", 2, 4);
+    int changes = 0;
+    grid.OnSelectRow = [&] { ++changes; };
+    grid.setRow(2);
+    grid.setRow(2);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(changes, 1);
+    grid.setRow(7);  // outside the grid: none
+    EXPECT_EQ(grid.Row(), -1);
+    grid.setRow(3);
+    grid.setRowCount(3);  // the selected row went away
+    EXPECT_EQ(grid.Row(), -1);
+    EXPECT_EQ(changes, 4);
+}
+
+TEST(CheckListBoxTest, UserChecksAreStoredAndToldProgramChecksOnlyStored) {
+    CheckListBox list("CL");
+    list.setItems({"a", "b", "c"});
+    std::vector<int> told;
+    list.OnClickCheck = [&](int index) { told.push_back(index); };
+    list.setChecked(0, true);
+    list.userCheck(2, true);
+    list.userCheck(5, true);  // no such item
+    list.setChecked(-1, true);
+    EXPECT_TRUE(list.Checked(0));
+    EXPECT_FALSE(list.Checked(1));
+    EXPECT_TRUE(list.Checked(2));
+    EXPECT_FALSE(list.Checked(5));
+    EXPECT_EQ(told, std::vector<int>{2});
+    list.setItems({"x"});
+    EXPECT_FALSE(list.Checked(0));
 }
 
 TEST(ListViewTest, ClearingDropsItemsAndSelection) {

@@ -14,6 +14,7 @@ TConcentratorForm::TConcentratorForm(EventLoop& loop, UiServices& ui, TCustomPor
     : Bar(loop, port, line),
       Pages("Pages", {"Устройство", "Конфигурация", "Архив", "Опрос"}),
       DevicePage(Bar, std::move(now)),
+      ArchivePage(Bar, ui),
       PollPage(Bar, loop),
       ui_(ui) {}
 

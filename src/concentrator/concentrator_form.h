@@ -7,6 +7,7 @@
 #include "base/page_control.h"
 #include "base/settings_store.h"
 #include "base/ui_services.h"
+#include "concentrator/archive_page.h"
 #include "concentrator/connection_bar.h"
 #include "concentrator/device_page.h"
 #include "concentrator/poll_page.h"
@@ -28,6 +29,7 @@ class TConcentratorForm {
     TConnectionBar Bar;
     PageControl Pages;  // "Устройство", "Конфигурация", "Архив", "Опрос"
     TDevicePage DevicePage;
+    TArchivePage ArchivePage;
     TPollPage PollPage;
 
     // Restores the bar, the last page and the poll period, and answers the placement.

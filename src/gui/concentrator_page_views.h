@@ -3,6 +3,7 @@
 class QWidget;
 
 namespace voz {
+class TArchivePage;
 class TDevicePage;
 class TPollPage;
 }  // namespace voz
@@ -12,5 +13,6 @@ namespace voz::gui {
 // The views of the concentrator window's pages, each bound to its page model.
 QWidget* deviceView(TDevicePage& page, QWidget* parent);
 QWidget* pollView(TPollPage& page, QWidget* parent);
+QWidget* archiveView(TArchivePage& page, QWidget* parent);
 
 }  // namespace voz::gui

@@ -106,6 +106,8 @@ void TArchivePage::read() {
 
 TResultCode TArchivePage::readRange(TZereda& device, int from, int to) {
     if (!ensureConfiguration(device)) return device.Result();
+    // A record with a wrong check byte is shown with its values, marked.
+    device.DecodeBadCheckRecords = true;
     entries_.clear();
     rows_.resize(1);
     showRecords();

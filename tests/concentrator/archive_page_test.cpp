@@ -100,18 +100,19 @@ TEST_F(ArchivePageTest, ARangeIsReadWithTheDevicesConfigurationIntoTableAndPlot)
     EXPECT_EQ(row(1)[0], "0");
     EXPECT_EQ(row(1)[1], "2026-02-01 00:00:00");
     EXPECT_EQ(row(11)[1], "2026-02-01 02:30:00");
-    // The corrupted record is shown, marked, without values; the read went on past it.
+    // The corrupted record is shown with its values, marked; the read went on past it.
     const auto bad = row(Corrupted + 1);
     EXPECT_EQ(bad[0], "12");
-    EXPECT_EQ(bad[1], "");
+    EXPECT_EQ(bad[1], "2026-02-01 03:00:00");
     EXPECT_EQ(bad[2], "некорректная КС записи");
     EXPECT_EQ(bad[3], "ошибка");
-    for (std::size_t i = 4; i < bad.size(); ++i) EXPECT_EQ(bad[i], "") << header[i];
+    for (std::size_t i = 4; i < bad.size(); ++i) EXPECT_NE(bad[i], "") << header[i];
     EXPECT_EQ(row(20)[0], "19");
-    // The first column is plotted: every record but the corrupted one has a time and a value.
+    // The first column is plotted, the corrupted record's point marked.
     EXPECT_EQ(page.Plot.Title(), header[4]);
-    EXPECT_EQ(page.Plot.Points().size(), 19u);
+    ASSERT_EQ(page.Plot.Points().size(), 20u);
     EXPECT_EQ(page.Plot.GoodCount(), 19u);
+    EXPECT_FALSE(page.Plot.Points()[Corrupted].Good);
     EXPECT_TRUE(page.ExportButton.Enabled());
 
     // Another range replaces the table; the configuration is not read again.
@@ -149,7 +150,7 @@ TEST_F(ArchivePageTest, StopEndsALongReadAndKeepsTheRecordsRead) {
     EXPECT_GE(kept, 1u);
     EXPECT_LT(kept, 40u);
     EXPECT_EQ(page.SG_Records.RowCount(), static_cast<int>(kept) + 1);
-    EXPECT_EQ(page.Plot.Points().size(), kept > Corrupted ? kept - 1 : kept);
+    EXPECT_EQ(page.Plot.Points().size(), kept);
     EXPECT_EQ(status(), "Остановлено: прочитано записей " + std::to_string(kept) + " из 40" +
                             (kept > Corrupted ? ", с ошибкой КС: 1" : ""));
     EXPECT_TRUE(page.ReadButton.Enabled());
@@ -199,7 +200,8 @@ TEST_F(ArchivePageTest, TheTableIsSavedAsCsvWholeAndAtomically) {
         "\"Эл. сч. ПСЧ-3/4 №7: Тариф 2, КВтч\",\"Эл. сч. ПСЧ-3/4 №7: Сумма по тарифам, КВтч\"\n"
         "11,2026-02-01 02:45:00,00,8C,20171411,9763,8472,312825,1128281908,1431456070,"
         "1734631768\n"
-        "12,,некорректная КС записи,ошибка,,,,,,,\n"
+        "12,2026-02-01 03:00:00,некорректная КС записи,ошибка,21181512,10020,8729,322926,"
+        "1145124917,1448300615,1751474777\n"
         "13,2026-02-01 03:15:00,00,75,22191613,10277,8992,333027,1161967926,1465143624,"
         "1768317792\n");
 

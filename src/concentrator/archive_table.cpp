@@ -1,13 +1,41 @@
 #include "concentrator/archive_table.h"
 
+#include "adapters/zereda44102rc_eprom.h"
 #include "base/bytes.h"
 #include "concentrator/parameter_unit.h"
+#include "devices/archive_record.h"
 
 namespace voz {
 
+namespace {
+
+// The radio-channel concentrator's records are those of its current base.
+const TZeredaBase* currentBase(const TAdaptersEprom& config) {
+    const auto* rc = dynamic_cast<const TZereda44102RCEprom*>(&config);
+    if (rc == nullptr || rc->CurrentBase < 0 || rc->CurrentBase >= TZeredaBase::Count)
+        return nullptr;
+    return &rc->Bases[static_cast<std::size_t>(rc->CurrentBase)];
+}
+
+// The one block of a journal or event record: numbered values.
+std::vector<ArchiveColumn> numberedColumns(const std::string& name, std::size_t count) {
+    std::vector<ArchiveColumn> columns;
+    for (std::size_t i = 0; i < count; ++i)
+        columns.push_back({0, i, name + ": " + std::to_string(i + 1)});
+    return columns;
+}
+
+}  // namespace
+
 std::vector<ArchiveColumn> StoredParameterColumns(const TAdaptersEprom& config) {
+    const TZeredaBase* base = currentBase(config);
+    if (base != nullptr && base->Kind == bkJournal)
+        return numberedColumns("Журнал", records::JournalValues);
+    if (base != nullptr && base->Kind == bkEvents)
+        return numberedColumns("События", records::EventValues);
     std::vector<ArchiveColumn> columns;
     for (std::size_t a = 0; a < config.Adapters.size(); ++a) {
+        if (base != nullptr && !base->StoresAdapter(a)) continue;
         const TZereda44102SeriesAdapter& adapter = *config.Adapters[a];
         for (int i = 0; i < adapter.Count && i < TParametersAdapter::MaxParameters; ++i) {
             const TAdapterParameter& p = adapter.Parameters[static_cast<std::size_t>(i)];

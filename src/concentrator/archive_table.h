@@ -29,7 +29,9 @@ struct ArchiveColumn {
 // The text of the check column for a record whose check byte is wrong.
 inline constexpr const char* BadCheckText = "ошибка";
 
-// One column per parameter the configuration's adapters store in records, in record order.
+// One column per parameter the configuration's adapters store in records, in record order; on
+// the radio-channel concentrator those of its current base: the adapters a periodic base
+// stores, the numbered values of a journal or event base.
 std::vector<ArchiveColumn> StoredParameterColumns(const TAdaptersEprom& config);
 
 // The table of records: number, time, status (the record's byte, or what failed), check, then

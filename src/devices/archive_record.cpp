@@ -10,8 +10,8 @@ namespace {
 
 using namespace zereda;
 
-constexpr std::size_t EventValues = 20;
-constexpr std::size_t JournalValues = 9;
+using records::EventValues;
+using records::JournalValues;
 constexpr std::size_t BitmapGroups = 8;
 constexpr std::size_t GroupBytes = 4;
 
@@ -58,10 +58,6 @@ bool readTime(TZeredaRecord& record, std::string_view bytes, unsigned fields, TR
     record.Time = time.value_or(0.0);
     if (!time) result = records::BadDate;
     return time.has_value();
-}
-
-bool storesAdapter(const TZeredaBase& base, std::size_t index) {
-    return index < 8 * base.AdapterBits.size() && (base.AdapterBits[index / 8] >> (index % 8) & 1);
 }
 
 std::unique_ptr<TZeredaDataBlock> recordBlock(const TZeredaRecord& record, std::size_t values) {
@@ -190,7 +186,7 @@ std::unique_ptr<TZeredaRecord> DecodeBaseRecord(std::string_view HexText, const 
                 record->setBlockCount(n);
                 std::size_t stored = 0;
                 for (std::size_t i = 0; i < n; ++i) {
-                    if (!storesAdapter(base, i)) continue;
+                    if (!base.StoresAdapter(i)) continue;
                     TZereda44102SeriesAdapter& adapter = *config.Adapters[i];
                     record->Blocks[i] = adapterBlock(adapter, HexText, at, *record,
                                                      flagBit(bytes, flagsAt, stored++), result);

@@ -20,6 +20,9 @@ inline const TResultCode BadCheck{201, "некорректная КС запис
 inline const TResultCode BadDate{202, "некорректная дата записи"};
 inline const TResultCode DateNotFromYear{202, "дата должна начинаться с года"};
 inline const TResultCode BadLength{203, "некорректная длина записи"};
+// The values of the one block of an event record and of a journal record.
+inline constexpr std::size_t EventValues = 20;
+inline constexpr std::size_t JournalValues = 9;
 }  // namespace records
 
 // A record of the 4410.2 concentrator (hex text) decoded with the adapters of `config`. Result

@@ -1,5 +1,7 @@
 #include "concentrator/archive_page.h"
 
+#include <algorithm>
+
 #include "base/csv_line.h"
 #include "concentrator/archive_plot.h"
 #include "config/fe_stream.h"
@@ -10,10 +12,22 @@ namespace {
 
 constexpr int MaxRecordNumber = 0xFFFF;
 constexpr int FirstRange = 19;
+constexpr int TimeColumn = 1;
+constexpr int TimeWidth = 140;
+// Wide enough for what a record that failed its checks says.
+constexpr int StatusColumn = 2;
+constexpr int StatusWidth = 170;
 // The table and the plot follow a long read every so many records; each showing costs as much
 // as the rows shown so far.
 constexpr std::size_t ShowEvery = 50;
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+
+// Pixels for a column: its caption (Cyrillic letters are two bytes) within bounds.
+int columnWidth(const std::string& caption) {
+    const auto letters = static_cast<int>(
+        std::count_if(caption.begin(), caption.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    return std::clamp(letters * 7 + 12, 60, 240);
+}
 
 std::string countText(std::size_t count, std::size_t total) {
     return std::to_string(count) + " из " + std::to_string(total);
@@ -53,6 +67,11 @@ void TArchivePage::followConfiguration() {
     columns_ = std::move(columns);
     entries_.clear();
     rows_ = {ArchiveHeader(columns_)};
+    SG_Records.setTable(rows_);
+    for (int col = 0; col < SG_Records.ColCount(); ++col)
+        SG_Records.setColWidth(col, columnWidth(rows_[0][static_cast<std::size_t>(col)]));
+    SG_Records.setColWidth(TimeColumn, TimeWidth);
+    SG_Records.setColWidth(StatusColumn, StatusWidth);
     const int chosen = CB_PlotColumn.ItemIndex();
     std::vector<std::string> captions;
     for (const ArchiveColumn& c : columns_) captions.push_back(c.Caption);

@@ -1,6 +1,7 @@
 #include "gui/plot_chart.h"
 
 #include <QDateTime>
+#include <QGraphicsLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QLineSeries>
@@ -44,6 +45,7 @@ PlotChart::PlotChart(PlotSeries& series, QWidget* parent)
     chart->addSeries(good_);
     chart->addSeries(bad_);
     timeAxis_->setFormat("dd.MM.yy hh:mm");
+    valueAxis_->setLabelFormat("%.6g");
     chart->addAxis(timeAxis_, Qt::AlignBottom);
     chart->addAxis(valueAxis_, Qt::AlignLeft);
     for (QXYSeries* s : {static_cast<QXYSeries*>(good_), static_cast<QXYSeries*>(bad_)}) {
@@ -75,6 +77,9 @@ void PlotChart::show() {
         [](const PlotPoint& a, const PlotPoint& b) { return a.Value < b.Value; });
     const double margin = std::max((high->Value - low->Value) * 0.05, 0.5);
     valueAxis_->setRange(low->Value - margin, high->Value + margin);
+    valueAxis_->applyNiceNumbers();
+    // The axes' widths follow their new labels only when laid out again.
+    chart()->layout()->invalidate();
 }
 
 }  // namespace voz::gui

@@ -85,6 +85,8 @@ void TArchivePage::openActions() {
     const bool open = bar_.ActionsOpen();
     FindButton.setEnabled(open);
     ReadButton.setEnabled(open);
+    // Saving halfway through a read would save half the records.
+    ExportButton.setEnabled(open && !entries_.empty());
 }
 
 bool TArchivePage::ensureConfiguration(TZereda& device) {
@@ -165,7 +167,7 @@ void TArchivePage::add(ArchiveEntry entry) {
 
 void TArchivePage::showRecords() {
     SG_Records.setTable(rows_);
-    ExportButton.setEnabled(!entries_.empty());
+    openActions();
     plot();
 }
 

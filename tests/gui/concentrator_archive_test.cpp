@@ -148,15 +148,20 @@ TEST_F(SlowConcentratorArchiveTest, StopEndsALongReadAndKeepsTheRecordsRead) {
     child<SpinBox>("SE_From")->setValue(0);
     child<SpinBox>("SE_To")->setValue(399);
     auto* stop = child<QPushButton>("StopButton");
+    // "Стоп" once five records have come.
     bool stoppedWhileReading = false;
-    QTimer::singleShot(700, [&] {
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (archive->form().ArchivePage.Records().size() < 5) return;
+        watch.stop();
         stoppedWhileReading = stop->isEnabled();
         stop->click();
     });
+    watch.start(10);
     child<QPushButton>("ReadButton")->click();  // returns when the read ends
     EXPECT_TRUE(stoppedWhileReading);
     const int kept = child<QTableWidget>("SG_Records")->rowCount() - 1;
-    EXPECT_GT(kept, 0);
+    EXPECT_GE(kept, 5);
     EXPECT_LT(kept, 400);
     EXPECT_TRUE(status().startsWith(QString::fromStdString("Остановлено: прочитано записей " +
                                                            std::to_string(kept) + " из 400")))

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "base/scripted_ui_services.h"
 #include "concentrator/archive_page.h"
+#include "config/fe_stream.h"
 #include "devices/device_rig.h"
 #include "devices/zereda_requests.h"
 #include "sim/concentrator_behaviour.h"
@@ -189,8 +189,9 @@ TEST_F(ArchivePageTest, TheTableIsSavedAsCsvWholeAndAtomically) {
     ui.answerSave(path);
     page.ExportButton.click();
     EXPECT_EQ(status(), "Сохранено записей: 3 в " + path);
-    std::ifstream in(path, std::ios::binary);
-    const std::string written((std::istreambuf_iterator<char>(in)), {});
+    Bytes written;
+    std::string error;
+    ASSERT_TRUE(ReadWholeFile(path, written, error)) << error;
     EXPECT_EQ(
         written,
         "\xEF\xBB\xBF"

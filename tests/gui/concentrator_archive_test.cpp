@@ -12,11 +12,11 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <filesystem>
-#include <fstream>
 
 #include "base/csv_line.h"
 #include "base/memory_settings_store.h"
 #include "base/scripted_ui_services.h"
+#include "config/fe_stream.h"
 #include "gui/concentrator_window.h"
 #include "gui/main_window.h"
 #include "gui/qt_event_loop.h"
@@ -110,8 +110,9 @@ TEST_F(ConcentratorArchiveTest, TwentyRecordsAreReadIntoTheTableSavedAndPlotted)
         (std::filesystem::temp_directory_path() / "voz_concentrator_archive_test.csv").string();
     ui.answerSave(path);
     child<QPushButton>("ExportButton")->click();
-    std::ifstream in(path, std::ios::binary);
-    const std::string written((std::istreambuf_iterator<char>(in)), {});
+    Bytes written;
+    std::string error;
+    ASSERT_TRUE(ReadWholeFile(path, written, error)) << error;
     EXPECT_EQ(written, tableCsv());
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 21);
     std::filesystem::remove(path);

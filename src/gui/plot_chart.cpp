@@ -33,7 +33,7 @@ PlotChart::PlotChart(PlotSeries& series, QWidget* parent)
       bad_(new QScatterSeries),
       timeAxis_(new QDateTimeAxis),
       valueAxis_(new QValueAxis),
-      change_(series.OnChange, [this] { show(); }) {
+      change_(series.OnChange, [this] { redraw(); }) {
     setObjectName("Plot");
     setRenderHint(QPainter::Antialiasing);
     auto* chart = new QChart;
@@ -53,10 +53,10 @@ PlotChart::PlotChart(PlotSeries& series, QWidget* parent)
         s->attachAxis(valueAxis_);
     }
     setChart(chart);
-    show();
+    redraw();
 }
 
-void PlotChart::show() {
+void PlotChart::redraw() {
     QList<QPointF> good;
     QList<QPointF> bad;
     for (const PlotPoint& p : series_.Points())

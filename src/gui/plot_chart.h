@@ -22,7 +22,7 @@ class PlotChart : public QChartView {
     PlotChart(PlotSeries& series, QWidget* parent);
 
   private:
-    void show();
+    void redraw();
 
     PlotSeries& series_;
     QLineSeries* good_;

@@ -127,7 +127,8 @@ TEST_F(ArchivePageTest, ARangeEndsAtARecordThatDoesNotArrive) {
     read(38, 45);
     ASSERT_EQ(page.Records().size(), 3u);
     EXPECT_EQ(page.SG_Records.RowCount(), 4);
-    EXPECT_NE(status().find("(запись 41; прочитано 3 из 8)"), std::string::npos) << status();
+    // The device's own reason, and where the read ended.
+    EXPECT_EQ(status(), "104 данные отсутствуют (запись 41; прочитано 3 из 8)");
     EXPECT_EQ(page.Plot.Points().size(), 3u);
 }
 

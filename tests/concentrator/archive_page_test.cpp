@@ -162,25 +162,29 @@ TEST_F(ArchivePageTest, FindPutsTheRecordNumberIntoTheRange) {
     struct Case {
         const char* name;
         const char* time;
-        int from;
+        int from, to;
         const char* status;
     };
     const Case cases[] = {
-        {"found", "2026-02-01 02:30:00", 10, "Найдена запись № 10"},
-        {"not a time", "02.02.2026", 10, "Время записи: ГГГГ-ММ-ДД чч:мм:сс"},
+        {"found: the range starts there", "2026-02-01 02:30:00", 10, 10, "Найдена запись № 10"},
+        {"not a time: nothing is sent", "02.02.2026", 0, 0, "Время записи: ГГГГ-ММ-ДД чч:мм:сс"},
+        {"after the last record", "2027-01-01 00:00:00", 0, 0, "104 данные отсутствуют"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         page.SE_From.setValue(0);
+        page.SE_To.setValue(0);
         page.E_FindTime.setText(c.time);
         page.FindButton.click();
         EXPECT_EQ(status(), c.status);
+        EXPECT_EQ(page.SE_From.IntValue(), c.from);
+        EXPECT_EQ(page.SE_To.IntValue(), c.to);
     }
-    EXPECT_EQ(page.SE_To.IntValue(), 10);
-    page.E_FindTime.setText("2027-01-01 00:00:00");
+    // A range that already reaches past the record keeps its end.
+    page.SE_To.setValue(30);
+    page.E_FindTime.setText("2026-02-01 02:30:00");
     page.FindButton.click();
-    EXPECT_EQ(page.SE_From.IntValue(), 0);
-    EXPECT_NE(status(), "");
+    EXPECT_EQ(page.SE_To.IntValue(), 30);
 }
 
 TEST_F(ArchivePageTest, TheTableIsSavedAsCsvWholeAndAtomically) {

@@ -5,63 +5,23 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 
-#include "base/realtime_event_loop.h"
 #include "devices/zereda.h"
-#include "port/port.h"
+#include "paced_concentrator.h"
 #include "sim/concentrator_behaviour.h"
-#include "sim/simulated_concentrator.h"
 #include "support/pty_pair.h"
 
 namespace {
 
 using namespace voz;
-
-constexpr int Baud = 115200;
+using namespace voz::bench;
 
 double processCpuMs() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-sim::ConcentratorLineOptions pacedLine() {
-    sim::ConcentratorLineOptions line;
-    line.paceBaud = Baud;
-    return line;
-}
-
-// A port to a simulated concentrator that paces its answers as a 115200 bit/s line would,
-// counting the bytes of every request and answer.
-struct PacedConcentrator {
-    sim::SimulatedConcentrator concentrator;
-    RealTimeEventLoop loop;
-    TPort port;
-    std::atomic<std::size_t> lineBytes{0};
-
-    explicit PacedConcentrator(const sim::ConcentratorConfig& config)
-        : concentrator(config, pacedLine(), {}) {
-        port.Settings().setPortName(concentrator.slavePath());
-        port.Settings().setBaudRate(Baud);
-        port.OnSendData = [this](const Bytes& d) { lineBytes += d.size(); };
-        port.OnReceiveData = [this](const Bytes& d) { lineBytes += d.size(); };
-    }
-    ~PacedConcentrator() { port.Close(); }
-
-    // The line time of what went both ways (10 bits a byte), and the time against it.
-    double report(benchmark::State& state, double seconds) {
-        const double lineSeconds = lineBytes.load() * 10.0 / Baud;
-        state.counters["line_s"] = lineSeconds;
-        state.counters["time_over_line"] = seconds / lineSeconds;
-        return lineSeconds;
-    }
-};
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Reads 16 KB of RAM in blocks of `range(0)` bytes (`range(1)`: escaped framing). Reports the
@@ -83,7 +43,7 @@ void BM_ReadRam16K(benchmark::State& state) {
     device.setPort(&line.port);
     double seconds = 0;
     for (auto _ : state) {
-        line.lineBytes = 0;
+        line.meter.reset();
         const auto start = std::chrono::steady_clock::now();
         std::string data;
         device.ReadBlocks(0, 16384, data, static_cast<std::uint8_t>(zereda::MemoryKind::Ram));
@@ -91,7 +51,7 @@ void BM_ReadRam16K(benchmark::State& state) {
         if (!device.Result().ok() || data.size() != 32768) state.SkipWithError("read failed");
     }
     device.setPort(nullptr);
-    const double lineSeconds = line.report(state, seconds);
+    const double lineSeconds = line.meter.report(state, seconds);
     state.counters["overhead_ms_per_block"] =
         (seconds - lineSeconds) * 1000.0 / (16384.0 / static_cast<double>(state.range(0)));
 }
@@ -125,14 +85,14 @@ void BM_Read1000Records(benchmark::State& state) {
     }
     double seconds = 0;
     for (auto _ : state) {
-        line.lineBytes = 0;
+        line.meter.reset();
         const auto start = std::chrono::steady_clock::now();
         for (int n = 0; n < Records; ++n)
             if (!device.ReadRecord(n) || !device.Result().ok()) state.SkipWithError("read failed");
         seconds = secondsSince(start);
     }
     device.setPort(nullptr);
-    const double lineSeconds = line.report(state, seconds);
+    const double lineSeconds = line.meter.report(state, seconds);
     state.counters["overhead_ms_per_record"] = (seconds - lineSeconds) * 1000.0 / Records;
 }
 BENCHMARK(BM_Read1000Records)

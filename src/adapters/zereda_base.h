@@ -33,6 +33,10 @@ struct TZeredaBase {
     std::array<std::uint8_t, AdapterBitsSize> AdapterBits{};  // bit i: adapter i
 
     bool InUse() const { return Kind != 0; }
+    // Whether records of the base hold a block of adapter `index`.
+    bool StoresAdapter(std::size_t index) const {
+        return index < 8 * AdapterBits.size() && (AdapterBits[index / 8] >> (index % 8) & 1) != 0;
+    }
 
     friend bool operator==(const TZeredaBase&, const TZeredaBase&) = default;
 };

@@ -5,11 +5,15 @@
 
 namespace voz {
 
+namespace {
+constexpr int DefaultColWidth = 64;
+}  // namespace
+
 StringGrid::StringGrid(std::string name, int colCount, int rowCount, int fixedCols, int fixedRows)
     : Control(std::move(name)),
       fixedCols_(fixedCols),
       fixedRows_(fixedRows),
-      colWidths_(std::max(colCount, 1), 64),
+      colWidths_(std::max(colCount, 1), DefaultColWidth),
       rows_(std::max(rowCount, fixedRows), std::vector<std::string>(colWidths_.size())) {}
 
 void StringGrid::setRowCount(int count) {
@@ -36,6 +40,16 @@ void StringGrid::setCell(int col, int row, std::string text) {
         throw std::out_of_range(Name() + ": no cell " + std::to_string(col) + "," +
                                 std::to_string(row));
     assign(rows_[row][col], std::move(text));
+}
+
+void StringGrid::setTable(std::vector<std::vector<std::string>> rows) {
+    std::size_t cols = 1;
+    for (const auto& row : rows) cols = std::max(cols, row.size());
+    rows.resize(std::max(rows.size(), static_cast<std::size_t>(fixedRows_)));
+    for (auto& row : rows) row.resize(cols);
+    colWidths_.resize(cols, DefaultColWidth);
+    rows_ = std::move(rows);
+    changed();
 }
 
 void StringGrid::setColWidth(int col, int pixels) {

@@ -25,6 +25,9 @@ class StringGrid : public Control {
     const std::string& Cells(int col, int row) const;
     // Throws std::out_of_range outside the grid.
     void setCell(int col, int row, std::string text);
+    // Replaces every cell with one change: as many columns as the widest row (new ones keep the
+    // default width), short rows filled with empty cells, at least the fixed rows.
+    void setTable(std::vector<std::vector<std::string>> rows);
 
     int ColWidth(int col) const { return colWidths_.at(col); }
     void setColWidth(int col, int pixels);

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "base/csv_line.h"
 #include "cli/commands.h"
 #include "cli/concentrator_cli.h"
 
@@ -110,13 +111,6 @@ void printRecordText(const TZeredaRecord& r) {
 
 // --- CSV ---
 
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
-
 // One column per stored value of the first record that has blocks.
 struct CsvColumn {
     std::size_t block;
@@ -142,8 +136,8 @@ class CsvTable {
     void print() const {
         std::vector<std::string> head{"number", "time", "status", "check_computed", "check_stored"};
         head.insert(head.end(), names_.begin(), names_.end());
-        printRow(head);
-        for (const auto& row : rows_) printRow(row);
+        std::cout << CsvLine(head);
+        for (const auto& row : rows_) std::cout << CsvLine(row);
     }
 
   private:
@@ -160,12 +154,6 @@ class CsvTable {
                 names_.push_back("#" + std::to_string(i) + " " + b->Name + ": " + name);
             }
         }
-    }
-
-    static void printRow(const std::vector<std::string>& row) {
-        for (std::size_t i = 0; i < row.size(); ++i)
-            std::cout << (i == 0 ? "" : ",") << csvField(row[i]);
-        std::cout << '\n';
     }
 
     bool header_ = false;

@@ -16,6 +16,7 @@ TConcentratorForm::TConcentratorForm(EventLoop& loop, UiServices& ui, TCustomPor
       Pages("Pages", {"Устройство", "Конфигурация", "Архив", "Опрос"}),
       DevicePage(Bar, std::move(now)),
       ConfigurationPage(Bar, ui),
+      ArchivePage(Bar, ui),
       PollPage(Bar, loop),
       ui_(ui) {}
 

@@ -7,6 +7,7 @@
 #include "base/page_control.h"
 #include "base/settings_store.h"
 #include "base/ui_services.h"
+#include "concentrator/archive_page.h"
 #include "concentrator/configuration_page.h"
 #include "concentrator/connection_bar.h"
 #include "concentrator/device_page.h"
@@ -30,6 +31,7 @@ class TConcentratorForm {
     PageControl Pages;  // "Устройство", "Конфигурация", "Архив", "Опрос"
     TDevicePage DevicePage;
     TConfigurationPage ConfigurationPage;
+    TArchivePage ArchivePage;
     TPollPage PollPage;
 
     // Restores the bar, the last page and the poll period, and answers the placement.

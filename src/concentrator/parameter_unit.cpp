@@ -5,10 +5,15 @@
 namespace voz {
 
 std::string_view ParameterUnit(const TAdapterParameter& parameter) {
-    if (parameter.MeasureGroup >= MeasureGroups.size()) return {};
+    // Group 0 is the absence of a unit, labelled "!" in the table.
+    if (parameter.MeasureGroup == 0 || parameter.MeasureGroup >= MeasureGroups.size()) return {};
     const TMeasures& measures = MeasureGroups[parameter.MeasureGroup].Measures;
     if (parameter.Measure1 >= measures.size()) return {};
-    return measures[parameter.Measure1].ShortName;
+    // The labels are padded to four characters.
+    std::string_view label = measures[parameter.Measure1].ShortName;
+    while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
+    while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
+    return label;
 }
 
 std::string_view ValueUnit(const TParametersAdapter& adapter, const std::string& name) {

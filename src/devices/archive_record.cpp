@@ -10,8 +10,8 @@ namespace {
 
 using namespace zereda;
 
-constexpr std::size_t EventValues = 20;
-constexpr std::size_t JournalValues = 9;
+using records::EventValues;
+using records::JournalValues;
 constexpr std::size_t BitmapGroups = 8;
 constexpr std::size_t GroupBytes = 4;
 
@@ -40,16 +40,24 @@ std::unique_ptr<TZeredaRecord> checkedRecord(std::string_view hexText, std::size
     return record;
 }
 
+// Decodes what follows the check byte: when it was right, or, when asked, also when it was wrong,
+// the wrong check then staying the record's result.
+template <typename Body>
+void decodeChecked(TResultCode& result, bool evenWithBadCheck, Body body) {
+    if (result.ok()) {
+        body(result);
+    } else if (evenWithBadCheck) {
+        TResultCode ignored = results::Ok;
+        body(ignored);
+    }
+}
+
 // The record's time from `fields` date fields; false (time 0) when it is no date.
 bool readTime(TZeredaRecord& record, std::string_view bytes, unsigned fields, TResultCode& result) {
     const auto time = DecodeRecordDate(bytes, fields);
     record.Time = time.value_or(0.0);
     if (!time) result = records::BadDate;
     return time.has_value();
-}
-
-bool storesAdapter(const TZeredaBase& base, std::size_t index) {
-    return index < 8 * base.AdapterBits.size() && (base.AdapterBits[index / 8] >> (index % 8) & 1);
 }
 
 std::unique_ptr<TZeredaDataBlock> recordBlock(const TZeredaRecord& record, std::size_t values) {
@@ -120,28 +128,31 @@ void decodeJournal(TZeredaRecord& record, std::string_view bytes, std::size_t da
 
 std::unique_ptr<TZeredaRecord> DecodeZereda44102Record(std::string_view HexText,
                                                        const TAdaptersEprom& config,
-                                                       TResultCode& Result) {
+                                                       TResultCode& Result, bool evenWithBadCheck) {
     Result = results::Ok;
     Bytes bytes;
     auto record =
         checkedRecord(HexText, static_cast<std::size_t>(config.GetRecordLength()), bytes, Result);
-    if (!record || !Result.ok()) return record;
-    if (!readTime(*record, bytes, Minute + 1, Result)) return record;
-    record->Status = byteAt(bytes, 5);
-    const std::size_t n = config.Adapters.size();
-    record->setBlockCount(n);
-    std::size_t at = 6 + flagBytes(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        TZereda44102SeriesAdapter& adapter = *config.Adapters[i];
-        record->Blocks[i] =
-            adapterBlock(adapter, HexText, at, *record, flagBit(bytes, 6, i), Result);
-        at += adapter.GetDataSize(true);
-    }
+    if (!record) return record;
+    decodeChecked(Result, evenWithBadCheck, [&](TResultCode& result) {
+        if (!readTime(*record, bytes, Minute + 1, result)) return;
+        record->Status = byteAt(bytes, 5);
+        const std::size_t n = config.Adapters.size();
+        record->setBlockCount(n);
+        std::size_t at = 6 + flagBytes(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            TZereda44102SeriesAdapter& adapter = *config.Adapters[i];
+            record->Blocks[i] =
+                adapterBlock(adapter, HexText, at, *record, flagBit(bytes, 6, i), result);
+            at += adapter.GetDataSize(true);
+        }
+    });
     return record;
 }
 
 std::unique_ptr<TZeredaRecord> DecodeBaseRecord(std::string_view HexText, const TZeredaBase& base,
-                                                const TAdaptersEprom& config, TResultCode& Result) {
+                                                const TAdaptersEprom& config, TResultCode& Result,
+                                                bool evenWithBadCheck) {
     Result = results::Ok;
     if (base.Kind == bkUnused || base.Kind >= bkArchive) {
         Result = records::BadBaseKind;
@@ -150,38 +161,40 @@ std::unique_ptr<TZeredaRecord> DecodeBaseRecord(std::string_view HexText, const 
     Bytes bytes;
     auto record = checkedRecord(HexText, static_cast<std::size_t>(std::max(base.RecordLength, 0)),
                                 bytes, Result);
-    if (!record || !Result.ok()) return record;
-    if (base.DateFormat2 != 0) {
-        Result = records::DateNotFromYear;
-        return record;
-    }
-    const auto dateBytes =
-        static_cast<std::size_t>(std::clamp<int>(base.DateFormat, 0, DateFieldCount));
-    if (!readTime(*record, bytes, static_cast<unsigned>(dateBytes), Result)) return record;
-    switch (base.Kind) {
-        case bkJournal:
-            decodeJournal(*record, bytes, dateBytes);
-            break;
-        case bkEvents:
-            decodeEvents(*record, bytes, dateBytes, base);
-            break;
-        default: {
-            record->Status = byteAt(bytes, dateBytes);
-            const std::size_t flagsAt = dateBytes + 1;
-            std::size_t at =
-                flagsAt + flagBytes(static_cast<std::size_t>(std::max(base.AdapterCount, 0)));
-            const std::size_t n = config.Adapters.size();
-            record->setBlockCount(n);
-            std::size_t stored = 0;
-            for (std::size_t i = 0; i < n; ++i) {
-                if (!storesAdapter(base, i)) continue;
-                TZereda44102SeriesAdapter& adapter = *config.Adapters[i];
-                record->Blocks[i] = adapterBlock(adapter, HexText, at, *record,
-                                                 flagBit(bytes, flagsAt, stored++), Result);
-                at += adapter.GetDataSize(true);
+    if (!record) return record;
+    decodeChecked(Result, evenWithBadCheck, [&](TResultCode& result) {
+        if (base.DateFormat2 != 0) {
+            result = records::DateNotFromYear;
+            return;
+        }
+        const auto dateBytes =
+            static_cast<std::size_t>(std::clamp<int>(base.DateFormat, 0, DateFieldCount));
+        if (!readTime(*record, bytes, static_cast<unsigned>(dateBytes), result)) return;
+        switch (base.Kind) {
+            case bkJournal:
+                decodeJournal(*record, bytes, dateBytes);
+                break;
+            case bkEvents:
+                decodeEvents(*record, bytes, dateBytes, base);
+                break;
+            default: {
+                record->Status = byteAt(bytes, dateBytes);
+                const std::size_t flagsAt = dateBytes + 1;
+                std::size_t at =
+                    flagsAt + flagBytes(static_cast<std::size_t>(std::max(base.AdapterCount, 0)));
+                const std::size_t n = config.Adapters.size();
+                record->setBlockCount(n);
+                std::size_t stored = 0;
+                for (std::size_t i = 0; i < n; ++i) {
+                    if (!base.StoresAdapter(i)) continue;
+                    TZereda44102SeriesAdapter& adapter = *config.Adapters[i];
+                    record->Blocks[i] = adapterBlock(adapter, HexText, at, *record,
+                                                     flagBit(bytes, flagsAt, stored++), result);
+                    at += adapter.GetDataSize(true);
+                }
             }
         }
-    }
+    });
     return record;
 }
 

@@ -451,7 +451,7 @@ std::int32_t TZereda44102::FindRecord(TDateTime Time) {
 
 std::unique_ptr<TZeredaRecord> TZereda44102::DecodeRecord(std::string_view HexText) {
     TResultCode result;
-    auto record = DecodeZereda44102Record(HexText, Eprom(), result);
+    auto record = DecodeZereda44102Record(HexText, Eprom(), result, DecodeBadCheckRecords);
     SetResult(result);
     return record;
 }
@@ -609,7 +609,7 @@ std::optional<Bytes> TZereda44102RC::findRecordParameters(TDateTime Time) const 
 
 std::unique_ptr<TZeredaRecord> TZereda44102RC::DecodeRecord(std::string_view HexText) {
     TResultCode result;
-    auto record = DecodeBaseRecord(HexText, Base(), Eprom(), result);
+    auto record = DecodeBaseRecord(HexText, Base(), Eprom(), result, DecodeBadCheckRecords);
     SetResult(result);
     return record;
 }

@@ -98,9 +98,12 @@ class TZereda : public TCustomZereda {
     // The record read in blocks and decoded; none, with the reason in the result, when a block
     // request failed or the record is not one.
     virtual std::unique_ptr<TZeredaRecord> ReadRecord(std::int32_t Number);
-    // Sets the result: a record without blocks for a wrong check byte or date, none for a
-    // text that cannot be a record.
+    // Sets the result: a record without blocks for a wrong check byte (unless
+    // DecodeBadCheckRecords) or date, none for a text that cannot be a record.
     virtual std::unique_ptr<TZeredaRecord> DecodeRecord(std::string_view HexText) = 0;
+    // A record whose check byte is wrong is decoded all the same, its result still saying so:
+    // for a view that shows such values marked instead of dropping them.
+    bool DecodeBadCheckRecords = false;
     // The current values of the configuration's adapter Index.
     virtual std::unique_ptr<TZeredaDataBlock> ReadAdapter(int Index) = 0;
     virtual bool ArchiveInfo(int Index, TArchiveInfo& Info) = 0;

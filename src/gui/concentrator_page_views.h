@@ -3,6 +3,7 @@
 class QWidget;
 
 namespace voz {
+class TArchivePage;
 class TConfigurationPage;
 class TDevicePage;
 class TPollPage;
@@ -14,5 +15,6 @@ namespace voz::gui {
 QWidget* deviceView(TDevicePage& page, QWidget* parent);
 QWidget* configurationView(TConfigurationPage& page, QWidget* parent);
 QWidget* pollView(TPollPage& page, QWidget* parent);
+QWidget* archiveView(TArchivePage& page, QWidget* parent);
 
 }  // namespace voz::gui

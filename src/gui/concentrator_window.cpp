@@ -35,7 +35,7 @@ ConcentratorWindow::ConcentratorWindow(TForm1& main, SettingsStore& store, QWidg
     pages->setObjectName("Pages");
     pages->addTab(deviceView(form_.DevicePage, pages), {});
     pages->addTab(configurationView(form_.ConfigurationPage, pages), {});
-    pages->addTab(new QWidget(pages), {});
+    pages->addTab(archiveView(form_.ArchivePage, pages), {});
     pages->addTab(pollView(form_.PollPage, pages), {});
     bind(pages, form_.Pages);
 

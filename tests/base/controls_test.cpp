@@ -142,6 +142,26 @@ TEST(StringGridTest, ResizingKeepsTheCellsOfRemainingRows) {
     EXPECT_EQ(grid.RowCount(), 1);
 }
 
+TEST(StringGridTest, ATableReplacesEveryCellWithOneChange) {
+    StringGrid grid("SG", 2, 3, 0, 1);
+    grid.setColWidth(1, 90);
+    int changes = 0;
+    grid.subscribe([&] { ++changes; });
+    grid.setTable({{"a", "b", "c"}, {"1"}});
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(grid.ColCount(), 3);
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(grid.Cells(2, 0), "c");
+    EXPECT_EQ(grid.Cells(0, 1), "1");
+    EXPECT_EQ(grid.Cells(2, 1), "");
+    EXPECT_EQ(grid.ColWidth(1), 90);
+    EXPECT_EQ(grid.ColWidth(2), grid.ColWidth(0));
+    // The fixed rows remain, and one column at least.
+    grid.setTable({});
+    EXPECT_EQ(grid.RowCount(), 1);
+    EXPECT_EQ(grid.ColCount(), 1);
+}
+
 TEST(StringGridTest, UserEditStoresTheCellThenTellsTheHandler) {
     StringGrid grid("SG", 2, 3);
     std::string seen;

@@ -216,6 +216,38 @@ TEST_F(ArchiveTest, DecodeChecksLengthCheckByteAndDate) {
     EXPECT_EQ(bad->ComputedCheck, bad->StoredCheck + 1);
 }
 
+TEST_F(ArchiveTest, ABadCheckRecordIsDecodedWhenAskedAndStillReported) {
+    configure({{At2, {}}, {At2, {}}});
+    device.DecodeBadCheckRecords = true;
+    struct Case {
+        const char* name;
+        std::string text;
+        TResultCode result;
+        std::size_t blocks;
+        const char* time;
+    };
+    const Case cases[] = {
+        {"bad check", record44102("2603151230A5", 1), records::BadCheck, 2, "2026-03-15 12:30:00"},
+        {"bad check and date", record44102("2613151230A5", 1), records::BadCheck, 0,
+         "1899-12-30 00:00:00"},
+        {"good", record44102("2603151230A5"), results::Ok, 2, "2026-03-15 12:30:00"},
+        {"bad date", record44102("2613151230A5"), records::BadDate, 0, "1899-12-30 00:00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto record = device.DecodeRecord(c.text);
+        EXPECT_EQ(device.Result(), c.result);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(std::count_if(record->Blocks.begin(), record->Blocks.end(),
+                                [](const auto& b) { return b != nullptr; }),
+                  static_cast<long>(c.blocks));
+        EXPECT_EQ(FormatDateTime(record->Time), c.time);
+        if (c.blocks != 0) {
+            EXPECT_EQ(record->Status, 0xA5);
+        }
+    }
+}
+
 TEST_F(ArchiveTest, FindRecordSendsTheTimeAndAnswersTheNumber) {
     configure({{At2, {0}}});
     EXPECT_EQ(device.FindRecord(0), -1);
@@ -435,6 +467,21 @@ TEST_F(RcArchiveTest, RecordsAreDecodedByBaseKind) {
     EXPECT_EQ(v[11].Value.toInt64(), 0x14131211);
     EXPECT_EQ(v[12].Value.toInt64(), 0x15);
     EXPECT_DOUBLE_EQ(v[19].Value.toDouble(), 3.45);  // 0.345 with exponent 0x81
+
+    // A wrong check byte, decoded when asked: the blocks are there, the result says so.
+    device.Eprom().CurrentBase = 1;
+    const std::string good = sealed(periodicRecord);
+    const std::string badCheck =
+        toHex(periodicRecord + static_cast<char>(RecordCheck(periodicRecord) + 1));
+    EXPECT_EQ(device.DecodeRecord(badCheck)->Blocks.size(), 0u);
+    device.DecodeBadCheckRecords = true;
+    record = device.DecodeRecord(badCheck);
+    EXPECT_EQ(device.Result(), records::BadCheck);
+    ASSERT_EQ(record->Blocks.size(), 3u);
+    EXPECT_EQ(record->Blocks[2]->Values[1].Value.toInt64(), 0x12);
+    EXPECT_EQ(FormatDateTime(record->Time), "2026-03-15 12:30:45");
+    device.DecodeRecord(good);
+    EXPECT_EQ(device.Result(), results::Ok);
 }
 
 TEST_F(RcArchiveTest, ArchiveInfoComesFromTheBaseOrTheDevice) {

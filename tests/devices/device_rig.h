@@ -7,7 +7,7 @@
 
 #include "base/bytes.h"
 #include "base/virtual_event_loop.h"
-#include "fake_serial_backend.h"
+#include "port/fake_serial_backend.h"
 #include "port/port.h"
 #include "port/port_link.h"
 

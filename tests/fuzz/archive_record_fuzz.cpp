@@ -1,6 +1,7 @@
 // Any record text decoded as a 4410.2 record and as a record of any kind of radio-channel base:
 // decoding never crashes, a record comes back exactly when its length fits, and a record that
-// fails its check or date has no blocks.
+// fails its check or date has no blocks. Decoded even with a wrong check, as the archive page
+// asks, the same record comes back with the same result.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -31,6 +32,18 @@ void checkOutcome(const voz::TZeredaRecord* record, const voz::TResultCode& resu
         std::abort();
 }
 
+// The decoding of `text` with and without decoding a wrong check's record all the same.
+template <typename Decode>
+void checkBothWays(const std::string& text, Decode decode) {
+    voz::TResultCode result;
+    const auto record = decode(text, result, false);
+    checkOutcome(record.get(), result);
+    voz::TResultCode tolerantResult;
+    const auto tolerant = decode(text, tolerantResult, true);
+    if ((record == nullptr) != (tolerant == nullptr) || tolerantResult != result) std::abort();
+    if (result.ok() && record->Blocks.size() != tolerant->Blocks.size()) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,12 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The bytes as they are (mostly no hex) and as the hex text of themselves.
     const std::string texts[] = {std::string(raw), voz::toHex(raw)};
     for (const std::string& text : texts) {
-        voz::TResultCode result;
-        auto record = voz::DecodeZereda44102Record(text, configuration(), result);
-        checkOutcome(record.get(), result);
+        checkBothWays(text, [](const std::string& t, voz::TResultCode& r, bool evenWithBadCheck) {
+            return voz::DecodeZereda44102Record(t, configuration(), r, evenWithBadCheck);
+        });
         base.RecordLength = static_cast<int>(text.size() / 2);
-        record = voz::DecodeBaseRecord(text, base, configuration(), result);
-        checkOutcome(record.get(), result);
+        checkBothWays(
+            text, [&base](const std::string& t, voz::TResultCode& r, bool evenWithBadCheck) {
+                return voz::DecodeBaseRecord(t, base, configuration(), r, evenWithBadCheck);
+            });
     }
     return 0;
 }

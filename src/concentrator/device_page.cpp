@@ -74,12 +74,12 @@ TDevicePage::TDevicePage(TConnectionBar& bar, NowFunction now)
       L_RecordNumber("L_RecordNumber", ""),
       L_RecordCapacity("L_RecordCapacity", ""),
       BasesButton("BasesButton", "Базы"),
-      SG_Bases("SG_Bases", static_cast<int>(BaseColumns.size()), 1, 0, 1),
+      SG_BaseInfo("SG_BaseInfo", static_cast<int>(BaseColumns.size()), 1, 0, 1),
       bar_(bar),
       now_(std::move(now)),
       actionsChange_(bar.OnActionsChange, [this] { openActions(); }) {
     for (std::size_t c = 0; c < BaseColumns.size(); ++c)
-        SG_Bases.setCell(static_cast<int>(c), 0, std::string(BaseColumns[c]));
+        SG_BaseInfo.setCell(static_cast<int>(c), 0, std::string(BaseColumns[c]));
     LV_SelfTest.setRowSelect(true);
     VersionButton.OnClick.subscribe([this] { readVersion(); });
     ReadClockButton.OnClick.subscribe([this] { readClock(); });
@@ -179,7 +179,7 @@ void TDevicePage::readBases() {
             if (bases.empty())
                 for (int i = 0; i < TZeredaBase::Count; ++i) bases.push_back(i);
         }
-        SG_Bases.setRowCount(1);
+        SG_BaseInfo.setRowCount(1);
         for (std::size_t n = 0; n < bases.size(); ++n) {
             const int base = bases[n];
             TArchiveInfo info;
@@ -187,14 +187,14 @@ void TDevicePage::readBases() {
                 rc != nullptr && rc->Eprom().Bases[static_cast<std::size_t>(base)].Kind == 4;
             if (!(apart ? rc->ReadBaseInfo(base, info) : device.ArchiveInfo(base, info)))
                 return device.Result();
-            const int row = SG_Bases.RowCount();
-            SG_Bases.setRowCount(row + 1);
+            const int row = SG_BaseInfo.RowCount();
+            SG_BaseInfo.setRowCount(row + 1);
             const std::array<std::uint32_t, 6> cells{info.RecordLength,  info.Memory,
                                                      info.StartAddress,  info.MaxRecords,
                                                      info.CurrentRecord, info.ArchiveBytes};
-            SG_Bases.setCell(0, row, std::to_string(base));
+            SG_BaseInfo.setCell(0, row, std::to_string(base));
             for (std::size_t c = 0; c < cells.size(); ++c)
-                SG_Bases.setCell(static_cast<int>(c) + 1, row, std::to_string(cells[c]));
+                SG_BaseInfo.setCell(static_cast<int>(c) + 1, row, std::to_string(cells[c]));
             bar_.ShowProgress(n + 1, bases.size());
         }
         return resultOr(device, "Прочитано баз: " + std::to_string(bases.size()));

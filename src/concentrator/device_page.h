@@ -34,7 +34,7 @@ class TDevicePage {
     Label L_RecordNumber;
     Label L_RecordCapacity;  // the largest record number the archive holds
     Button BasesButton;      // "Базы"
-    StringGrid SG_Bases;     // one row per base
+    StringGrid SG_BaseInfo;  // one row per base
 
     // The checks of a model's self-test flags by flag index; flags the model does not fill
     // have no name.

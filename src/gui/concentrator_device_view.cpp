@@ -51,7 +51,7 @@ QWidget* deviceView(TDevicePage& page, QWidget* parent) {
     basesButton->addWidget(boundWidget<QPushButton>(page.BasesButton, bases));
     basesButton->addStretch();
     basesLayout->addLayout(basesButton);
-    auto* basesGrid = boundWidget<QTableWidget>(page.SG_Bases, bases);
+    auto* basesGrid = boundWidget<QTableWidget>(page.SG_BaseInfo, bases);
     basesGrid->horizontalHeader()->setStretchLastSection(true);
     basesLayout->addWidget(basesGrid);
 

@@ -185,10 +185,10 @@ TEST_F(ConcentratorFormTest, BasesOfTheConfigurationAreReportedOneRowEach) {
     form.Bar.CB_Model.setText("4410.2");
     form.Bar.Configuration().MaxRecords = 500;  // as a configuration read says
     form.DevicePage.BasesButton.click();
-    ASSERT_EQ(form.DevicePage.SG_Bases.RowCount(), 2) << form.Bar.StatusLine.SimpleText();
-    EXPECT_EQ(form.DevicePage.SG_Bases.Cells(0, 1), "0");
-    EXPECT_EQ(form.DevicePage.SG_Bases.Cells(4, 1), "500");
-    EXPECT_EQ(form.DevicePage.SG_Bases.Cells(5, 1), "99");
+    ASSERT_EQ(form.DevicePage.SG_BaseInfo.RowCount(), 2) << form.Bar.StatusLine.SimpleText();
+    EXPECT_EQ(form.DevicePage.SG_BaseInfo.Cells(0, 1), "0");
+    EXPECT_EQ(form.DevicePage.SG_BaseInfo.Cells(4, 1), "500");
+    EXPECT_EQ(form.DevicePage.SG_BaseInfo.Cells(5, 1), "99");
 }
 
 TEST_F(ConcentratorFormTest, ThePollPageShowsTheAdaptersValuesWithUnits) {

@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -69,6 +71,17 @@ TEST_F(ConcentratorWindowTest, TheMenuOpensOneWindowWithItsPages) {
     QStringList captions;
     for (int i = 0; i < pages->count(); ++i) captions << pages->tabText(i);
     EXPECT_EQ(captions, (QStringList{"Устройство", "Конфигурация", "Архив", "Опрос"}));
+}
+
+TEST_F(ConcentratorWindowTest, EveryControlHasANameOfItsOwn) {
+    QMap<QString, int> seen;
+    // Qt's own parts (tab bar scroll buttons, stacks) are left out.
+    for (const QWidget* w : conc->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_") &&
+            qobject_cast<QTabBar*>(w->parentWidget()) == nullptr)
+            ++seen[w->objectName()];
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+        EXPECT_EQ(it.value(), 1) << it.key().toStdString();
 }
 
 TEST_F(ConcentratorWindowTest, ARequestClosesTheModemButtonsUntilItEnds) {

@@ -14,40 +14,23 @@
 #include <filesystem>
 
 #include "base/csv_line.h"
-#include "base/memory_settings_store.h"
-#include "base/scripted_ui_services.h"
+#include "concentrator_window_rig.h"
 #include "config/fe_stream.h"
-#include "gui/concentrator_window.h"
-#include "gui/main_window.h"
-#include "gui/qt_event_loop.h"
 #include "gui/spin_box.h"
 #include "sim/simulated_archive.h"
-#include "sim/simulated_concentrator.h"
 
 namespace voz::gui {
 namespace {
 
 constexpr std::uint16_t Corrupted = 12;
 
-struct ConcentratorArchiveTest : ::testing::Test {
+struct ConcentratorArchiveTest : ::testing::Test, ConcentratorWindowRig {
     explicit ConcentratorArchiveTest(std::uint32_t answerDelayMs = 0)
-        : concentrator(config(), line(answerDelayMs), {}) {
-        form.Port1.Settings().setPortName(concentrator.slavePath());
-        window = std::make_unique<MainWindow>(form, store);
-        window->findChild<QAction*>("Concentrator1")->trigger();
-        archive = window->findChild<ConcentratorWindow*>();
-        archive->form().Bar.CB_Model.setItemIndex(0);  // 4410.2
-        archive->form().Bar.SE_TimeOut.setValue(1000);
-        archive->form().Bar.SE_Attempts.setValue(1);
-    }
-    ~ConcentratorArchiveTest() override {
-        window.reset();
-        form.Port1.setActive(false);
-    }
-    static sim::ConcentratorLineOptions line(std::uint32_t answerDelayMs) {
-        sim::ConcentratorLineOptions options;
-        options.answerDelayMs = answerDelayMs;
-        return options;
+        : ConcentratorWindowRig(config(), answersAfter(answerDelayMs)) {
+        openConcentrator();
+        conc->form().Bar.CB_Model.setItemIndex(0);  // 4410.2
+        conc->form().Bar.SE_TimeOut.setValue(1000);
+        conc->form().Bar.SE_Attempts.setValue(1);
     }
     static sim::ConcentratorConfig config() {
         sim::ConcentratorConfig c = sim::DemoArchiveConcentrator();
@@ -57,13 +40,6 @@ struct ConcentratorArchiveTest : ::testing::Test {
         return c;
     }
 
-    template <typename T>
-    T* child(const char* name) const {
-        auto* found = archive->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    QString status() const { return archive->findChild<QStatusBar*>()->currentMessage(); }
     // What the table shows, as CSV lines.
     std::string tableCsv() const {
         auto* table = child<QTableWidget>("SG_Records");
@@ -83,14 +59,6 @@ struct ConcentratorArchiveTest : ::testing::Test {
         ADD_FAILURE() << name;
         return nullptr;
     }
-
-    sim::SimulatedConcentrator concentrator;
-    QtEventLoop loop;
-    ScriptedUiServices ui;
-    MemorySettingsStore store;
-    TForm1 form{loop, ui};
-    std::unique_ptr<MainWindow> window;
-    ConcentratorWindow* archive = nullptr;
 };
 
 TEST_F(ConcentratorArchiveTest, TwentyRecordsAreReadIntoTheTableSavedAndPlotted) {
@@ -138,7 +106,7 @@ TEST_F(ConcentratorArchiveTest, TwentyRecordsAreReadIntoTheTableSavedAndPlotted)
 struct SlowConcentratorArchiveTest : ConcentratorArchiveTest {
     SlowConcentratorArchiveTest() : ConcentratorArchiveTest(40) {
         // As if the configuration page had read it.
-        TConnectionBar& bar = archive->form().Bar;
+        TConnectionBar& bar = conc->form().Bar;
         EXPECT_TRUE(bar.Device().ParseConfiguration(sim::DemoArchiveConfiguration()))
             << bar.Device().Result().Text;
         bar.OnConfigurationChange();
@@ -153,7 +121,7 @@ TEST_F(SlowConcentratorArchiveTest, StopEndsALongReadAndKeepsTheRecordsRead) {
     bool stoppedWhileReading = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (archive->form().ArchivePage.Records().size() < 5) return;
+        if (conc->form().ArchivePage.Records().size() < 5) return;
         watch.stop();
         stoppedWhileReading = stop->isEnabled();
         stop->click();

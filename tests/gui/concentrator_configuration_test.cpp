@@ -10,13 +10,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "base/memory_settings_store.h"
-#include "base/scripted_ui_services.h"
 #include "concentrator/sample_configuration.h"
-#include "gui/concentrator_window.h"
-#include "gui/main_window.h"
-#include "gui/qt_event_loop.h"
-#include "sim/simulated_concentrator.h"
+#include "concentrator_window_rig.h"
 #include "support/temp_dir.h"
 
 namespace voz::gui {
@@ -27,19 +22,17 @@ constexpr int AttemptsColumn = 7;
 // Where the second adapter's address lies in a 4410.2RC image.
 constexpr std::size_t SecondAddressAt = 768 + 32 + 1;
 
+// A folder the simulator dumps its memories to, made before the simulator.
+struct DumpFolder {
+    test::TempDir dumps;
+};
+
 // The concentrator window on a simulated 4410.2RC holding the sample configuration, which
 // dumps its EPROM to a folder after each write.
-struct ConcentratorConfigurationTest : ::testing::Test {
+struct ConcentratorConfigurationTest : ::testing::Test, DumpFolder, ConcentratorWindowRig {
     ConcentratorConfigurationTest()
-        : concentrator(test::SampleConcentrator(zereda::Model::Zereda44102RC), line(), {}) {
-        form.Port1.Settings().setPortName(concentrator.slavePath());
-        window = std::make_unique<MainWindow>(form, store);
-        window->findChild<QAction*>("Concentrator1")->trigger();
-        conc = window->findChild<ConcentratorWindow*>();
-    }
-    ~ConcentratorConfigurationTest() override {
-        window.reset();
-        form.Port1.setActive(false);
+        : ConcentratorWindowRig(test::SampleConcentrator(zereda::Model::Zereda44102RC), line()) {
+        openConcentrator();
     }
     sim::ConcentratorLineOptions line() const {
         sim::ConcentratorLineOptions options;
@@ -52,20 +45,10 @@ struct ConcentratorConfigurationTest : ::testing::Test {
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    void click(const char* button) { conc->findChild<QPushButton*>(button)->click(); }
-    QTableWidget* adapters() { return conc->findChild<QTableWidget*>("SG_Adapters"); }
+    void click(const char* button) { child<QPushButton>(button)->click(); }
+    QTableWidget* adapters() { return child<QTableWidget>("SG_Adapters"); }
     // Types into a cell as the user does: the grid takes it when the item changes.
     void type(int row, int col, const char* text) { adapters()->item(row, col)->setText(text); }
-    QString status() { return conc->findChild<QStatusBar*>()->currentMessage(); }
-
-    test::TempDir dumps;
-    sim::SimulatedConcentrator concentrator;
-    QtEventLoop loop;
-    ScriptedUiServices ui;
-    MemorySettingsStore store;
-    TForm1 form{loop, ui};
-    std::unique_ptr<MainWindow> window;
-    ConcentratorWindow* conc = nullptr;
 };
 
 TEST_F(ConcentratorConfigurationTest, ReadsTheConfigurationIntoTheAdapterTable) {

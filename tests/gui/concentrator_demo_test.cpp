@@ -13,13 +13,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
-#include "base/memory_settings_store.h"
-#include "base/scripted_ui_services.h"
+#include "concentrator_window_rig.h"
 #include "config/fe_stream.h"
-#include "gui/concentrator_window.h"
-#include "gui/main_window.h"
-#include "gui/qt_event_loop.h"
-#include "sim/simulated_concentrator.h"
 #include "support/temp_dir.h"
 
 namespace voz::gui {
@@ -51,25 +46,19 @@ sim::ConcentratorConfig demoConcentrator(const Bytes& image) {
     return c;
 }
 
-struct ConcentratorDemoTest : ::testing::Test {
-    ConcentratorDemoTest() : image(demoImage()), concentrator(demoConcentrator(image), {}, {}) {
-        form.Port1.Settings().setPortName(concentrator.slavePath());
-        window = std::make_unique<MainWindow>(form, store);
+// Made before the simulator that serves it.
+struct DemoImage {
+    Bytes image = demoImage();
+};
+
+struct ConcentratorDemoTest : ::testing::Test, DemoImage, ConcentratorWindowRig {
+    ConcentratorDemoTest() : ConcentratorWindowRig(demoConcentrator(image)) {
         window->show();
         conc = window->showConcentrator();
         conc->form().Bar.CB_Model.setText("4410.2");
         conc->resize(960, 640);
     }
-    ~ConcentratorDemoTest() override {
-        window.reset();
-        form.Port1.setActive(false);
-    }
-    void click(const char* button) {
-        auto* b = conc->findChild<QPushButton*>(button);
-        ASSERT_NE(b, nullptr) << button;
-        b->click();
-    }
-    QString status() { return conc->findChild<QStatusBar*>("StatusLine")->currentMessage(); }
+    void click(const char* button) { child<QPushButton>(button)->click(); }
     // The page is shown before its actions, as the user sees it when pressing them.
     void selectPage(int index) {
         conc->findChild<QTabWidget*>("Pages")->setCurrentIndex(index);
@@ -81,15 +70,6 @@ struct ConcentratorDemoTest : ::testing::Test {
         QApplication::processEvents();
         EXPECT_TRUE(conc->grab().save(QDir(folder).filePath(name)));
     }
-
-    Bytes image;
-    sim::SimulatedConcentrator concentrator;
-    QtEventLoop loop;
-    ScriptedUiServices ui;
-    MemorySettingsStore store;
-    TForm1 form{loop, ui};
-    std::unique_ptr<MainWindow> window;
-    ConcentratorWindow* conc = nullptr;
 };
 
 TEST_F(ConcentratorDemoTest, EveryPageWorksOnTheDemonstrationConcentrator) {

@@ -11,14 +11,10 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "base/memory_settings_store.h"
-#include "base/scripted_ui_services.h"
+#include "concentrator_window_rig.h"
 #include "gui/dump_window.h"
-#include "gui/main_window.h"
-#include "gui/qt_event_loop.h"
 #include "gui/term_window.h"
 #include "gui/terminal_windows.h"
-#include "sim/simulated_concentrator.h"
 #include "terminal/term_form_settings.h"
 
 namespace voz::gui {
@@ -30,34 +26,26 @@ Bytes ramPattern() {
     return ram;
 }
 
+// The terminal and memory windows' ini files are gone before the test and after it.
+struct FreshToolSettings {
+    FreshToolSettings() { remove(); }
+    ~FreshToolSettings() { remove(); }
+    static void remove() {
+        std::filesystem::remove(TerminalWindows::SettingsPath(TermFormSettings::Extension));
+        std::filesystem::remove(TerminalWindows::SettingsPath(TDumpForm::Extension));
+    }
+};
+
 // The main window on a simulated concentrator that takes `answerDelayMs` over every answer.
-struct ConcentratorToolsTest : ::testing::Test {
+struct ConcentratorToolsTest : ::testing::Test, FreshToolSettings, ConcentratorWindowRig {
     explicit ConcentratorToolsTest(std::uint32_t answerDelayMs = 0)
-        : concentrator(config(), line(answerDelayMs), {}) {
-        removeSettings();
-        form.Port1.Settings().setPortName(concentrator.slavePath());
-        window = std::make_unique<MainWindow>(form, store);
-        terminals = window->findChild<TerminalWindows*>();
-    }
-    ~ConcentratorToolsTest() override {
-        window.reset();
-        form.Port1.setActive(false);
-        removeSettings();
-    }
-    static sim::ConcentratorLineOptions line(std::uint32_t answerDelayMs) {
-        sim::ConcentratorLineOptions options;
-        options.answerDelayMs = answerDelayMs;
-        return options;
-    }
+        : ConcentratorWindowRig(config(), answersAfter(answerDelayMs)),
+          terminals(window->findChild<TerminalWindows*>()) {}
     static sim::ConcentratorConfig config() {
         sim::ConcentratorConfig c;
         c.deviceId = 7;
         c.ram = ramPattern();
         return c;
-    }
-    static void removeSettings() {
-        std::filesystem::remove(TerminalWindows::SettingsPath(TermFormSettings::Extension));
-        std::filesystem::remove(TerminalWindows::SettingsPath(TDumpForm::Extension));
     }
 
     // The memory window set to read `size` bytes of RAM at `address`.
@@ -72,12 +60,6 @@ struct ConcentratorToolsTest : ::testing::Test {
     }
     static QString status(QWidget* w) { return w->findChild<QStatusBar*>()->currentMessage(); }
 
-    sim::SimulatedConcentrator concentrator;
-    QtEventLoop loop;
-    ScriptedUiServices ui;
-    MemorySettingsStore store;
-    TForm1 form{loop, ui};
-    std::unique_ptr<MainWindow> window;
     TerminalWindows* terminals = nullptr;
 };
 

@@ -13,33 +13,16 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "base/memory_settings_store.h"
-#include "base/scripted_ui_services.h"
-#include "gui/concentrator_window.h"
-#include "gui/main_window.h"
-#include "gui/qt_event_loop.h"
-#include "sim/simulated_concentrator.h"
+#include "concentrator_window_rig.h"
 
 namespace voz::gui {
 namespace {
 
 // The main window on a simulated 4410.2RC that answers each request after 200 ms, and its
 // concentrator window.
-struct ConcentratorWindowTest : ::testing::Test {
-    ConcentratorWindowTest() : concentrator(config(), line(), {}) {
-        form.Port1.Settings().setPortName(concentrator.slavePath());
-        window = std::make_unique<MainWindow>(form, store);
-        window->findChild<QAction*>("Concentrator1")->trigger();
-        conc = window->findChild<ConcentratorWindow*>();
-    }
-    ~ConcentratorWindowTest() override {
-        window.reset();
-        form.Port1.setActive(false);
-    }
-    static sim::ConcentratorLineOptions line() {
-        sim::ConcentratorLineOptions options;
-        options.answerDelayMs = 200;
-        return options;
+struct ConcentratorWindowTest : ::testing::Test, ConcentratorWindowRig {
+    ConcentratorWindowTest() : ConcentratorWindowRig(config(), answersAfter(200)) {
+        openConcentrator();
     }
     static sim::ConcentratorConfig config() {
         sim::ConcentratorConfig c;
@@ -52,14 +35,6 @@ struct ConcentratorWindowTest : ::testing::Test {
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-
-    sim::SimulatedConcentrator concentrator;
-    QtEventLoop loop;
-    ScriptedUiServices ui;
-    MemorySettingsStore store;
-    TForm1 form{loop, ui};
-    std::unique_ptr<MainWindow> window;
-    ConcentratorWindow* conc = nullptr;
 };
 
 TEST_F(ConcentratorWindowTest, TheMenuOpensOneWindowWithItsPages) {

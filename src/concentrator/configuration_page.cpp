@@ -58,6 +58,10 @@ TConfigurationPage::TConfigurationPage(TConnectionBar& bar, UiServices& ui)
 }
 
 void TConfigurationPage::Show() {
+    // Bases, program and sender belong to the radio-channel model's configuration only.
+    const bool rc = bar_.Model() == zereda::Model::Zereda44102RC;
+    for (int section : {BasesSection, ProgrammSection, SenderSection})
+        Sections.setPageVisible(section, rc);
     General.Show();
     Password.Show();
     Adapters.Show();

@@ -39,7 +39,7 @@ class TConfigurationPage {
     Button SaveButton;   // "Сохранить…"
     Label L_OutOfRange;  // values outside their documented ranges
     // "Общие", "Адаптеры", "Расписание", "Перевод часов", "Текст", "Базы", "Программа",
-    // "Рассылка"; the last three for the 4410.2RC only.
+    // "Рассылка"; the last three for the 4410.2RC only (left out of the tabs otherwise).
     PageControl Sections;
     TFieldGrid General;
     TPasswordEditor Password;
@@ -51,7 +51,12 @@ class TConfigurationPage {
     Label L_ProgrammCode;  // the program's code, hex
     TSenderEditor Sender;
 
-    // Shows the configuration in every section.
+    // Sections that only the 4410.2RC's configuration has.
+    static constexpr int BasesSection = 5;
+    static constexpr int ProgrammSection = 6;
+    static constexpr int SenderSection = 7;
+
+    // Shows the configuration in every section that the model's configuration has.
     void Show();
 
   private:

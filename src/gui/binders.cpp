@@ -197,8 +197,10 @@ void bind(QTabWidget* widget, PageControl& pageControl) {
     bindCommon(widget, pageControl);
     follow(widget, pageControl, [widget, &pageControl] {
         const auto& pages = pageControl.Pages();
-        for (int i = 0; i < widget->count() && i < static_cast<int>(pages.size()); ++i)
+        for (int i = 0; i < widget->count() && i < static_cast<int>(pages.size()); ++i) {
             widget->setTabText(i, qs(pages[i]));
+            widget->setTabVisible(i, pageControl.PageVisible(i));
+        }
         widget->setCurrentIndex(pageControl.ActivePageIndex());
     });
     QObject::connect(widget, &QTabWidget::currentChanged, widget, [widget, &pageControl](int i) {

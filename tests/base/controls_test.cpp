@@ -9,6 +9,7 @@
 #include "base/edit.h"
 #include "base/list_view.h"
 #include "base/number_text.h"
+#include "base/page_control.h"
 #include "base/radio_group.h"
 #include "base/scripted_ui_services.h"
 #include "base/spin_edit.h"
@@ -202,6 +203,22 @@ TEST(CheckListBoxTest, UserChecksAreStoredAndToldProgramChecksOnlyStored) {
     EXPECT_EQ(told, std::vector<int>{2});
     list.setItems({"x"});
     EXPECT_FALSE(list.Checked(0));
+}
+
+TEST(PageControlTest, APageLeftOutIsNeverTheActiveOne) {
+    PageControl pages("Pages", {"a", "b", "c"});
+    pages.setActivePageIndex(2);
+    pages.setPageVisible(2, false);  // the active one: the first page shown takes over
+    EXPECT_FALSE(pages.PageVisible(2));
+    EXPECT_EQ(pages.ActivePageIndex(), 0);
+    pages.setActivePageIndex(2);
+    EXPECT_EQ(pages.ActivePageIndex(), 0);
+    pages.setPageVisible(0, false);  // not the active one any more: nothing moves
+    pages.setActivePageIndex(1);
+    pages.setPageVisible(2, true);
+    EXPECT_EQ(pages.ActivePageIndex(), 1);
+    EXPECT_FALSE(pages.PageVisible(3));
+    pages.setPageVisible(3, true);  // outside the pages: ignored
 }
 
 TEST(ListViewTest, ClearingDropsItemsAndSelection) {

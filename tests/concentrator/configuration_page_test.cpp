@@ -271,7 +271,12 @@ TEST_F(ConfigurationEditTest, GeneralFieldsFollowTheModelAndKeepOutOfRangeValues
     EXPECT_EQ(page.General.Grid.Cells(1, net), "9");
     EXPECT_EQ(bar.Configuration().NetNumber, 9);
 
+    page.Sections.setActivePageIndex(TConfigurationPage::SenderSection);
     bar.CB_Model.setItemIndex(0);  // a 4410.2, with a configuration of its own
+    for (int section : {TConfigurationPage::BasesSection, TConfigurationPage::ProgrammSection,
+                        TConfigurationPage::SenderSection})
+        EXPECT_FALSE(page.Sections.PageVisible(section)) << section;
+    EXPECT_EQ(page.Sections.ActivePageIndex(), 0);
     EXPECT_GT(rowOf("Опросов в час (0: по расписанию)"), 0);
     EXPECT_EQ(rowOf("Текущая база"), -1);
     EXPECT_EQ(page.Bases.SG_Bases.RowCount(), 1);

@@ -80,6 +80,7 @@ TEST_F(ConcentratorDemoTest, EveryPageWorksOnTheDemonstrationConcentrator) {
     EXPECT_EQ(status(), "Конфигурация прочитана, адаптеров: 2");
     auto* adapters = conc->findChild<QTableWidget*>("SG_Adapters");
     ASSERT_EQ(adapters->rowCount(), 3);
+    conc->form().ConfigurationPage.Sections.setActivePageIndex(1);  // the adapters
     adapters->setCurrentCell(1, 2);
     grab("concentrator_configuration.png");
 

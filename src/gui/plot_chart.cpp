@@ -27,7 +27,9 @@ qreal axisTime(TDateTime time) {
 }  // namespace
 
 PlotChart::PlotChart(PlotSeries& series, QWidget* parent)
-    : QChartView(parent),
+    // Made with its chart: a view made without one makes a default chart that setChart would
+    // only release, not delete.
+    : QChartView(new QChart, parent),
       series_(series),
       good_(new QLineSeries),
       bad_(new QScatterSeries),
@@ -36,7 +38,7 @@ PlotChart::PlotChart(PlotSeries& series, QWidget* parent)
       change_(series.OnChange, [this] { redraw(); }) {
     setObjectName("Plot");
     setRenderHint(QPainter::Antialiasing);
-    auto* chart = new QChart;
+    QChart* chart = this->chart();
     good_->setObjectName("GoodPoints");
     bad_->setObjectName("BadCheckPoints");
     bad_->setName("ошибка КС");
@@ -52,7 +54,6 @@ PlotChart::PlotChart(PlotSeries& series, QWidget* parent)
         s->attachAxis(timeAxis_);
         s->attachAxis(valueAxis_);
     }
-    setChart(chart);
     redraw();
 }
 

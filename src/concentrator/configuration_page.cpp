@@ -10,11 +10,6 @@ std::uint64_t blocksOf(std::size_t bytes, std::uint16_t blockSize) {
     return blockSize == 0 ? 0 : (bytes + blockSize - 1) / blockSize;
 }
 
-TResultCode resultOr(const TZereda& device, const std::string& text) {
-    const TResultCode r = device.Result();
-    return r.ok() ? TResultCode{0, text} : r;
-}
-
 }  // namespace
 
 TConfigurationPage::TConfigurationPage(TConnectionBar& bar, UiServices& ui)
@@ -131,7 +126,7 @@ void TConfigurationPage::read() {
         const bool ok = device.ReadConfiguration();
         countBlocks(0);
         if (!ok) return device.Result();
-        return resultOr(device, "Конфигурация прочитана, адаптеров: " +
+        return ResultOr(device, "Конфигурация прочитана, адаптеров: " +
                                     std::to_string(bar_.Configuration().Adapters.size()));
     });
     // A configuration whose second checksum is wrong is read all the same.
@@ -173,7 +168,7 @@ void TConfigurationPage::load() {
     if (!name) return;
     TZereda& device = bar_.Device();
     device.LoadConfigurationFile(*name);
-    bar_.ShowResult(resultOr(device, "Конфигурация загружена из " + *name));
+    bar_.ShowResult(ResultOr(device, "Конфигурация загружена из " + *name));
     bar_.OnConfigurationChange();
 }
 
@@ -182,7 +177,7 @@ void TConfigurationPage::save() {
     if (!name) return;
     TZereda& device = bar_.Device();
     device.SaveConfigurationFile(*name);
-    bar_.ShowResult(resultOr(device, "Конфигурация сохранена в " + *name));
+    bar_.ShowResult(ResultOr(device, "Конфигурация сохранена в " + *name));
 }
 
 }  // namespace voz

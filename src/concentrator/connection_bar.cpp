@@ -14,6 +14,11 @@ constexpr int BinFraming = 1;
 
 }  // namespace
 
+TResultCode ResultOr(const TZereda& device, const std::string& text) {
+    const TResultCode r = device.Result();
+    return r.ok() ? TResultCode{0, text} : r;
+}
+
 TConnectionBar::TConnectionBar(EventLoop& loop, TCustomPort* port, LineUse& line)
     : CB_Model("CB_Model", ComboBox::Style::DropDownList, {"4410.2", "4410.2RC"}),
       SE_DeviceId("SE_DeviceId", {0, 255, 1, 10, 0}, 255),

@@ -53,11 +53,6 @@ std::string secondsText(double seconds) {
     return text;
 }
 
-TResultCode resultOr(const TZereda& device, const std::string& text) {
-    const TResultCode r = device.Result();
-    return r.ok() ? TResultCode{0, text} : r;
-}
-
 }  // namespace
 
 TDevicePage::TDevicePage(TConnectionBar& bar, NowFunction now)
@@ -109,7 +104,7 @@ void TDevicePage::readVersion() {
         TVersion version;
         if (!device.ReadVersion(version)) return device.Result();
         L_Version.setCaption(version.Text);
-        return resultOr(device, "Версия: " + version.Text);
+        return ResultOr(device, "Версия: " + version.Text);
     });
 }
 
@@ -120,7 +115,7 @@ void TDevicePage::readClock() {
         const double lead = std::round((clock - now_()) * MsPerDay / 1000.0);
         L_Clock.setCaption(FormatDateTime(clock));
         L_ClockDifference.setCaption(secondsText(lead));
-        return resultOr(device, "Часы: " + FormatDateTime(clock));
+        return ResultOr(device, "Часы: " + FormatDateTime(clock));
     });
 }
 
@@ -128,14 +123,14 @@ void TDevicePage::setClock() {
     bar_.Run([this](TZereda& device) {
         const TDateTime time = now_();
         if (!device.SetClock(time)) return device.Result();
-        return resultOr(device, "Часы установлены: " + FormatDateTime(time));
+        return ResultOr(device, "Часы установлены: " + FormatDateTime(time));
     });
 }
 
 void TDevicePage::startSelfTest() {
     bar_.Run([](TZereda& device) {
         device.StartSelfTest();
-        return resultOr(device, "Тест запущен");
+        return ResultOr(device, "Тест запущен");
     });
 }
 
@@ -149,7 +144,7 @@ void TDevicePage::readSelfTest() {
             if (name.empty()) continue;
             LV_SelfTest.addItem({std::string(name), {flags[i] ? "да" : "нет"}});
         }
-        return resultOr(device, "Результаты теста прочитаны");
+        return ResultOr(device, "Результаты теста прочитаны");
     });
 }
 
@@ -161,7 +156,7 @@ void TDevicePage::readArchiveState() {
         if (!device.Result().ok()) return device.Result();
         L_RecordNumber.setCaption(std::to_string(number));
         L_RecordCapacity.setCaption(std::to_string(capacity));
-        return resultOr(device,
+        return ResultOr(device,
                         "Запись " + std::to_string(number) + " из " + std::to_string(capacity));
     });
 }
@@ -197,7 +192,7 @@ void TDevicePage::readBases() {
                 SG_BaseInfo.setCell(static_cast<int>(c) + 1, row, std::to_string(cells[c]));
             bar_.ShowProgress(n + 1, bases.size());
         }
-        return resultOr(device, "Прочитано баз: " + std::to_string(bases.size()));
+        return ResultOr(device, "Прочитано баз: " + std::to_string(bases.size()));
     });
 }
 

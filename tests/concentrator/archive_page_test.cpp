@@ -6,7 +6,7 @@
 #include "base/scripted_ui_services.h"
 #include "concentrator/archive_page.h"
 #include "config/fe_stream.h"
-#include "devices/device_rig.h"
+#include "devices/concentrator_replies.h"
 #include "devices/zereda_requests.h"
 #include "sim/concentrator_behaviour.h"
 #include "sim/request_scanner.h"
@@ -51,15 +51,9 @@ struct ArchivePageTest : ::testing::Test {
 
     std::vector<Reply> simulate(const Bytes& frame) {
         if (!behaviour) behaviour = std::make_unique<sim::ConcentratorBehaviour>(config);
-        sim::RequestScanner scanner;
-        scanner.put(frame);
-        std::vector<Reply> replies;
-        while (auto request = scanner.next()) {
-            requests.push_back(request->body.substr(2));
-            if (auto body = behaviour->answer(request->body, 1700000000000))
-                replies.push_back({zereda::asciiFraming().seal(*body), AnswerMs});
-        }
-        return replies;
+        return test::ConcentratorReplies(*behaviour, frame, AnswerMs, [this](const Bytes& body) {
+            requests.push_back(body.substr(2));
+        });
     }
 
     void read(int from, int to) {

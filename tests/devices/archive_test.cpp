@@ -2,7 +2,7 @@
 
 #include "adapters/adapter_registry.h"
 #include "adapters/catalogue_adapter.h"
-#include "device_rig.h"
+#include "concentrator_replies.h"
 #include "devices/zereda.h"
 #include "sim/concentrator_behaviour.h"
 #include "sim/simulated_concentrator.h"
@@ -80,15 +80,9 @@ struct ArchiveTest : ::testing::Test {
 
     std::vector<Reply> simulate(const Bytes& frame) {
         if (!behaviour) behaviour = std::make_unique<sim::ConcentratorBehaviour>(config);
-        sim::RequestScanner scanner;
-        scanner.put(frame);
-        std::vector<Reply> replies;
-        while (auto request = scanner.next()) {
-            requests.push_back(request->body.substr(2));
-            if (auto body = behaviour->answer(request->body, 1700000000000))
-                replies.push_back({asciiFraming().seal(*body), 20});
-        }
-        return replies;
+        return test::ConcentratorReplies(*behaviour, frame, 20, [this](const Bytes& body) {
+            requests.push_back(body.substr(2));
+        });
     }
 };
 

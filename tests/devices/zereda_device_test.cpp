@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "device_rig.h"
+#include "concentrator_replies.h"
 #include "devices/zereda.h"
 #include "random_rc_configuration.h"
 #include "sim/concentrator_behaviour.h"
@@ -39,17 +39,8 @@ struct ZeredaTest : ::testing::Test {
 
     std::vector<Reply> simulate(const Bytes& frame) {
         if (!behaviour) behaviour = std::make_unique<sim::ConcentratorBehaviour>(config);
-        sim::RequestScanner scanner;
-        scanner.put(frame);
-        std::vector<Reply> replies;
-        while (auto request = scanner.next()) {
-            requests.push_back(request->body);
-            if (auto body = behaviour->answer(request->body, 1700000000000))
-                replies.push_back(
-                    {request->escaped ? escapedFraming().seal(*body) : asciiFraming().seal(*body),
-                     20});
-        }
-        return replies;
+        return test::ConcentratorReplies(*behaviour, frame, 20,
+                                         [this](const Bytes& body) { requests.push_back(body); });
     }
 };
 

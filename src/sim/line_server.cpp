@@ -26,16 +26,9 @@ class LineServer::Loop {
             pollfd fds[2] = {
                 {masterFd_, static_cast<short>(POLLIN | (output_.empty() ? 0 : POLLOUT)), 0},
                 {wakeFd_, POLLIN, 0}};
-            timespec timeout{};
-            const bool timed = !pending_.empty();
-            if (timed) {
-                const auto wait =
-                    std::max(pending_.begin()->first - Clock::now(), Clock::duration::zero());
-                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
-                timeout.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
-                timeout.tv_nsec = static_cast<long>(ns % 1'000'000'000);
-            }
-            if (ppoll(fds, 2, timed ? &timeout : nullptr, nullptr) < 0) {
+            const auto deadline =
+                pending_.empty() ? std::nullopt : std::optional(pending_.begin()->first);
+            if (PollUntil(fds, 2, deadline) < 0) {
                 if (errno == EINTR) continue;
                 return;
             }

@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -31,6 +32,17 @@ PseudoTerminal OpenPseudoTerminal() {
     cfmakeraw(&raw);
     check(tcsetattr(pty.slaveFd, TCSANOW, &raw), "tcsetattr");
     return pty;
+}
+
+int PollUntil(pollfd* fds, nfds_t count,
+              std::optional<std::chrono::steady_clock::time_point> deadline) {
+    if (!deadline) return ppoll(fds, count, nullptr, nullptr);
+    using Clock = std::chrono::steady_clock;
+    const auto wait = std::max(*deadline - Clock::now(), Clock::duration::zero());
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
+    const timespec timeout{static_cast<time_t>(ns / 1'000'000'000),
+                           static_cast<long>(ns % 1'000'000'000)};
+    return ppoll(fds, count, &timeout, nullptr);
 }
 
 }  // namespace voz::sim

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <poll.h>
+
+#include <chrono>
+#include <optional>
 #include <string>
 
 namespace voz::sim {
@@ -15,5 +19,9 @@ struct PseudoTerminal {
 // Both ends non-blocking and close-on-exec. Throws std::system_error, having closed what it
 // opened.
 PseudoTerminal OpenPseudoTerminal();
+
+// Waits for events on `fds` until `deadline` (none: for ever) and answers what ppoll answers.
+int PollUntil(pollfd* fds, nfds_t count,
+              std::optional<std::chrono::steady_clock::time_point> deadline);
 
 }  // namespace voz::sim

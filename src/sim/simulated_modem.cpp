@@ -65,14 +65,7 @@ class SimulatedModem::Worker {
                 {watchFd_, POLLIN, 0},
             };
             const std::optional<Clock::time_point> deadline = nextDeadline();
-            timespec timeout{};
-            if (deadline) {
-                const auto wait = std::max(*deadline - Clock::now(), Clock::duration::zero());
-                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
-                timeout.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
-                timeout.tv_nsec = static_cast<long>(ns % 1'000'000'000);
-            }
-            if (ppoll(fds, 3, deadline ? &timeout : nullptr, nullptr) < 0) {
+            if (PollUntil(fds, 3, deadline) < 0) {
                 if (errno == EINTR) continue;
                 return;
             }

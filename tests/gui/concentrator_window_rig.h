@@ -41,10 +41,10 @@ struct ConcentratorWindowRig {
         conc = window->findChild<ConcentratorWindow*>();
         return conc;
     }
-    // A widget of the concentrator window, failing the test when there is none.
+    // A widget of the concentrator window (or of `parent`), failing the test when there is none.
     template <typename W>
-    W* child(const char* name) const {
-        auto* found = conc->findChild<W*>(name);
+    W* child(const char* name, const QWidget* parent = nullptr) const {
+        auto* found = (parent != nullptr ? parent : conc)->findChild<W*>(name);
         EXPECT_NE(found, nullptr) << name;
         return found;
     }

@@ -29,12 +29,6 @@ struct ConcentratorWindowTest : ::testing::Test, ConcentratorWindowRig {
         c.deviceId = 3;
         return c;
     }
-    template <typename W>
-    W* in(QWidget* parent, const char* name) {
-        auto* w = parent->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
 };
 
 TEST_F(ConcentratorWindowTest, TheMenuOpensOneWindowWithItsPages) {
@@ -42,7 +36,7 @@ TEST_F(ConcentratorWindowTest, TheMenuOpensOneWindowWithItsPages) {
     EXPECT_TRUE(conc->isVisible());
     window->findChild<QAction*>("Concentrator1")->trigger();
     EXPECT_EQ(window->findChildren<ConcentratorWindow*>().size(), 1);
-    auto* pages = in<QTabWidget>(conc, "Pages");
+    auto* pages = child<QTabWidget>("Pages");
     QStringList captions;
     for (int i = 0; i < pages->count(); ++i) captions << pages->tabText(i);
     EXPECT_EQ(captions, (QStringList{"Устройство", "Конфигурация", "Архив", "Опрос"}));
@@ -60,28 +54,28 @@ TEST_F(ConcentratorWindowTest, EveryControlHasANameOfItsOwn) {
 }
 
 TEST_F(ConcentratorWindowTest, ARequestClosesTheModemButtonsUntilItEnds) {
-    auto* read = in<QToolButton>(window.get(), "ToolButton2");
-    auto* version = in<QPushButton>(conc, "VersionButton");
+    auto* read = child<QToolButton>("ToolButton2", window.get());
+    auto* version = child<QPushButton>("VersionButton");
     bool modemOpenDuring = true;
     bool stopOpenDuring = false;
     QTimer::singleShot(100, [&] {
         modemOpenDuring = read->isEnabled();
-        stopOpenDuring = in<QPushButton>(conc, "StopButton")->isEnabled();
+        stopOpenDuring = child<QPushButton>("StopButton")->isEnabled();
     });
     version->click();  // returns when the answer is in
     EXPECT_FALSE(modemOpenDuring);
     EXPECT_TRUE(stopOpenDuring);
     EXPECT_TRUE(read->isEnabled());
-    EXPECT_EQ(in<QLabel>(conc, "L_Version")->text(), "2.05RC");
-    EXPECT_EQ(in<QStatusBar>(conc, "StatusLine")->currentMessage(), "Версия: 2.05RC");
+    EXPECT_EQ(child<QLabel>("L_Version")->text(), "2.05RC");
+    EXPECT_EQ(child<QStatusBar>("StatusLine")->currentMessage(), "Версия: 2.05RC");
 }
 
 TEST_F(ConcentratorWindowTest, AModemOperationClosesTheConcentratorsActions) {
-    auto* version = in<QPushButton>(conc, "VersionButton");
+    auto* version = child<QPushButton>("VersionButton");
     // A reset waits a second for the modem that is not there.
-    in<QToolButton>(window.get(), "ToolButton5")->click();
+    child<QToolButton>("ToolButton5", window.get())->click();
     EXPECT_FALSE(version->isEnabled());
-    EXPECT_FALSE(in<QPushButton>(conc, "PollButton")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("PollButton")->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return version->isEnabled(); }, 5000));
     EXPECT_FALSE(form.Engine.Running());
 }
@@ -89,14 +83,14 @@ TEST_F(ConcentratorWindowTest, AModemOperationClosesTheConcentratorsActions) {
 TEST_F(ConcentratorWindowTest, StopEndsARequestThatGetsNoAnswer) {
     conc->form().Bar.SE_DeviceId.setValue(9);  // nobody answers this id
     conc->form().Bar.SE_TimeOut.setValue(5000);
-    QTimer::singleShot(300, [&] { in<QPushButton>(conc, "StopButton")->click(); });
+    QTimer::singleShot(300, [&] { child<QPushButton>("StopButton")->click(); });
     QElapsedTimer clock;
     clock.start();
-    in<QPushButton>(conc, "VersionButton")->click();
+    child<QPushButton>("VersionButton")->click();
     EXPECT_LT(clock.elapsed(), 4000);
-    EXPECT_FALSE(in<QStatusBar>(conc, "StatusLine")->currentMessage().isEmpty());
-    EXPECT_TRUE(in<QPushButton>(conc, "VersionButton")->isEnabled());
-    EXPECT_TRUE(in<QToolButton>(window.get(), "ToolButton2")->isEnabled());
+    EXPECT_FALSE(child<QStatusBar>("StatusLine")->currentMessage().isEmpty());
+    EXPECT_TRUE(child<QPushButton>("VersionButton")->isEnabled());
+    EXPECT_TRUE(child<QToolButton>("ToolButton2", window.get())->isEnabled());
 }
 
 TEST_F(ConcentratorWindowTest, ItsSettingsLiveInTheMainWindowsStore) {
@@ -107,7 +101,7 @@ TEST_F(ConcentratorWindowTest, ItsSettingsLiveInTheMainWindowsStore) {
     EXPECT_EQ(store.readString("ConcentratorForm", "SE_DeviceId_Value", ""), "3");
     conc->form().Pages.setActivePageIndex(0);
     window->findChild<QAction*>("Concentrator1")->trigger();
-    EXPECT_EQ(in<QTabWidget>(conc, "Pages")->currentIndex(), 3);
+    EXPECT_EQ(child<QTabWidget>("Pages")->currentIndex(), 3);
 }
 
 }  // namespace

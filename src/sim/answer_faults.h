@@ -19,6 +19,14 @@ struct FaultOptions {
     FaultRule delay{};
     std::uint32_t delayMs = 0;  // extra time before a delayed answer
     std::uint64_t seed = 1;
+
+    // Every `drop`th answer lost and every `corrupt`th one sent with a wrong check (0: none).
+    static FaultOptions Every(std::uint32_t drop, std::uint32_t corrupt) {
+        FaultOptions f;
+        f.drop.every = drop;
+        f.corrupt.every = corrupt;
+        return f;
+    }
 };
 
 // What happens to one answer frame on its way out.

@@ -24,18 +24,11 @@ struct Case {
     std::uint32_t noise;
 };
 
-sim::FaultOptions every(std::uint32_t drop, std::uint32_t corrupt) {
-    sim::FaultOptions f;
-    f.drop.every = drop;
-    f.corrupt.every = corrupt;
-    return f;
-}
-
 const Case Cases[] = {
     {"ascii", false, {}, 0},
     {"bin", true, {}, 0},
-    {"ascii with drops, corruption and noise", false, every(3, 4), 7},
-    {"bin with drops, corruption and noise", true, every(3, 4), 7},
+    {"ascii with drops, corruption and noise", false, sim::FaultOptions::Every(3, 4), 7},
+    {"bin with drops, corruption and noise", true, sim::FaultOptions::Every(3, 4), 7},
 };
 
 class ConcentratorE2e : public ::testing::TestWithParam<Case> {

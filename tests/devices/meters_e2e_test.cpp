@@ -37,16 +37,9 @@ struct LineCase {
     std::uint32_t noise;
 };
 
-sim::FaultOptions every(std::uint32_t drop, std::uint32_t corrupt) {
-    sim::FaultOptions f;
-    f.drop.every = drop;
-    f.corrupt.every = corrupt;
-    return f;
-}
-
 const LineCase LineCases[] = {
     {"clean", {}, 0},
-    {"drops corruption and noise", every(3, 4), 7},
+    {"drops corruption and noise", sim::FaultOptions::Every(3, 4), 7},
 };
 
 std::string caseName(const ::testing::TestParamInfo<LineCase>& info) {

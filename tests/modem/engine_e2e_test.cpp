@@ -153,10 +153,7 @@ TEST_P(FaultyLine, ReadCompletesWithTheRightImageOrFailsWithoutApplyingAny) {
 
 FaultCase faults(const char* name, std::uint32_t dropEvery, std::uint32_t corruptEvery,
                  bool completes) {
-    sim::FaultOptions options;
-    options.drop.every = dropEvery;
-    options.corrupt.every = corruptEvery;
-    return {name, options, completes};
+    return {name, sim::FaultOptions::Every(dropEvery, corruptEvery), completes};
 }
 
 // Answers later than the repeat time: the request and its repetition both get answered.

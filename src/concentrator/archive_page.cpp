@@ -89,13 +89,6 @@ void TArchivePage::openActions() {
     ExportButton.setEnabled(open && !entries_.empty());
 }
 
-bool TArchivePage::ensureConfiguration(TZereda& device) {
-    if (!bar_.Configuration().Adapters.empty()) return true;
-    if (!device.ReadConfiguration()) return false;
-    bar_.OnConfigurationChange();
-    return true;
-}
-
 void TArchivePage::find() {
     const auto when = ParseDateTime(E_FindTime.Text());
     if (!when) {
@@ -104,7 +97,7 @@ void TArchivePage::find() {
     }
     bar_.Run([this, when](TZereda& device) {
         // The radio-channel model searches by the date fields its base stores.
-        if (bar_.Model() == zereda::Model::Zereda44102RC && !ensureConfiguration(device))
+        if (bar_.Model() == zereda::Model::Zereda44102RC && !bar_.EnsureConfiguration(device))
             return device.Result();
         const std::int32_t number = device.FindRecord(*when);
         if (!device.Result().ok()) return device.Result();
@@ -126,7 +119,7 @@ void TArchivePage::read() {
 }
 
 TResultCode TArchivePage::readRange(TZereda& device, int from, int to) {
-    if (!ensureConfiguration(device)) return device.Result();
+    if (!bar_.EnsureConfiguration(device)) return device.Result();
     // A record with a wrong check byte is shown with its values, marked.
     device.DecodeBadCheckRecords = true;
     entries_.clear();

@@ -39,9 +39,6 @@ class TArchivePage {
   private:
     void followConfiguration();
     void openActions();
-    // Reads the configuration within a running operation when the device has none; false
-    // (the reason in the device's result) when it could not.
-    bool ensureConfiguration(TZereda& device);
     void find();
     void read();
     TResultCode readRange(TZereda& device, int from, int to);

@@ -61,6 +61,13 @@ TZereda44102Eprom& TConnectionBar::Configuration() {
     return dynamic_cast<TZereda44102Eprom&>(device_->Eprom());
 }
 
+bool TConnectionBar::EnsureConfiguration(TZereda& device) {
+    if (!Configuration().Adapters.empty()) return true;
+    if (!device.ReadConfiguration()) return false;
+    OnConfigurationChange();
+    return true;
+}
+
 void TConnectionBar::makeDevice() {
     device_ = CreateZereda(Model(), loop_);
     device_->OnDetailedInfo = [this](TCustomDevice&, TDeviceDetailMode mode,

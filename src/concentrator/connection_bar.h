@@ -59,6 +59,9 @@ class TConnectionBar {
     // The configuration was read, loaded or edited, or a new device came: pages that show its
     // adapters follow. Who changes it tells.
     Signal<> OnConfigurationChange;
+    // Within a running operation, reads the configuration when none was read or loaded (it
+    // has no adapters); false, the reason in the device's result, when it could not.
+    bool EnsureConfiguration(TZereda& device);
 
     // What an operation answers: the device's result, or a text of the page's own.
     using Action = std::function<TResultCode(TZereda&)>;

@@ -163,25 +163,32 @@ void TDevicePage::readArchiveState() {
 
 void TDevicePage::readBases() {
     bar_.Run([this](TZereda& device) {
-        // The 4410.2 keeps one archive; the 4410.2RC the bases its configuration uses, or all
-        // of them while no configuration has been read.
+        SG_BaseInfo.setRowCount(1);
+        // The 4410.2 keeps one archive; the 4410.2RC the bases its configuration uses, whose
+        // places and sizes only the configuration tells.
         std::vector<int> bases{0};
         auto* rc = dynamic_cast<TZereda44102RC*>(&device);
         if (rc != nullptr) {
+            if (!bar_.EnsureConfiguration(device)) return device.Result();
             bases.clear();
             for (int i = 0; i < TZeredaBase::Count; ++i)
-                if (rc->Eprom().Bases[static_cast<std::size_t>(i)].Kind != 0) bases.push_back(i);
-            if (bases.empty())
-                for (int i = 0; i < TZeredaBase::Count; ++i) bases.push_back(i);
+                if (rc->Eprom().Bases[static_cast<std::size_t>(i)].InUse()) bases.push_back(i);
+            if (bases.empty()) return TResultCode{1, "В конфигурации нет используемых баз"};
         }
-        SG_BaseInfo.setRowCount(1);
+        // The device answers for the configuration's current base; each base is made current
+        // while it is asked, and the user's choice comes back afterwards.
+        struct CurrentBaseKept {
+            TZereda44102RC* rc;
+            int base = rc != nullptr ? rc->Eprom().CurrentBase : 0;
+            ~CurrentBaseKept() {
+                if (rc != nullptr) rc->Eprom().CurrentBase = base;
+            }
+        } kept{rc};
         for (std::size_t n = 0; n < bases.size(); ++n) {
             const int base = bases[n];
+            if (rc != nullptr) rc->Eprom().CurrentBase = base;
             TArchiveInfo info;
-            const bool apart =
-                rc != nullptr && rc->Eprom().Bases[static_cast<std::size_t>(base)].Kind == 4;
-            if (!(apart ? rc->ReadBaseInfo(base, info) : device.ArchiveInfo(base, info)))
-                return device.Result();
+            if (!device.ArchiveInfo(base, info)) return device.Result();
             const int row = SG_BaseInfo.RowCount();
             SG_BaseInfo.setRowCount(row + 1);
             const std::array<std::uint32_t, 6> cells{info.RecordLength,  info.Memory,

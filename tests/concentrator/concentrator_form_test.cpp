@@ -9,6 +9,7 @@
 #include "base/scripted_ui_services.h"
 #include "base/virtual_event_loop.h"
 #include "concentrator/concentrator_form.h"
+#include "concentrator/sample_configuration.h"
 #include "terminal/concentrator_port.h"
 
 namespace voz {
@@ -189,6 +190,57 @@ TEST_F(ConcentratorFormTest, BasesOfTheConfigurationAreReportedOneRowEach) {
     EXPECT_EQ(form.DevicePage.SG_BaseInfo.Cells(0, 1), "0");
     EXPECT_EQ(form.DevicePage.SG_BaseInfo.Cells(4, 1), "500");
     EXPECT_EQ(form.DevicePage.SG_BaseInfo.Cells(5, 1), "99");
+}
+
+// Each base is asked as the configuration's current base, which the device answers for; a
+// kind-4 base answers for itself, the others from their descriptors.
+TEST_F(ConcentratorFormTest, EveryBaseOfTheRadioModelIsReportedAsItself) {
+    auto sample = test::SampleConfiguration(zereda::Model::Zereda44102RC);
+    dynamic_cast<TZereda44102RCEprom&>(*sample).Bases[1] = {.Kind = bkArchive,
+                                                            .Memory = 1,
+                                                            .StartAddress = 0x1000,
+                                                            .RecordLength = 30,
+                                                            .MaxRecords = 500};
+    std::string image;
+    ASSERT_TRUE(sample->BuildImage(image).ok());
+    sim::ConcentratorConfig simulated = config();
+    simulated.model = zereda::Model::Zereda44102RC;
+    const Bytes bytes = *fromHex(image);
+    simulated.eprom.replace(0, bytes.size(), bytes);
+    reconfigure(simulated);
+    form.Bar.CB_Model.setText("4410.2RC");
+    const StringGrid& grid = form.DevicePage.SG_BaseInfo;
+    const auto expectBothBases = [&] {
+        ASSERT_EQ(grid.RowCount(), 3) << form.Bar.StatusLine.SimpleText();
+        const std::vector<std::vector<std::string>> expected{
+            {"0", "40", "0", "0", "100", "99", "4000"},
+            {"1", "30", "1", "4096", "500", "99", "15000"},
+        };
+        for (std::size_t row = 0; row < expected.size(); ++row)
+            for (std::size_t col = 0; col < expected[row].size(); ++col)
+                EXPECT_EQ(grid.Cells(static_cast<int>(col), static_cast<int>(row) + 1),
+                          expected[row][col])
+                    << "row " << row << ", column " << col;
+    };
+
+    // No configuration yet: it is read first, for where the bases are.
+    form.DevicePage.BasesButton.click();
+    expectBothBases();
+    auto& read = dynamic_cast<TZereda44102RCEprom&>(form.Bar.Configuration());
+    EXPECT_EQ(read.Adapters.size(), 3u);
+
+    // The user's current base is kept.
+    read.CurrentBase = 1;
+    form.DevicePage.BasesButton.click();
+    expectBothBases();
+    EXPECT_EQ(read.CurrentBase, 1);
+
+    // A configuration without bases has nothing to ask.
+    read.Bases = {};
+    form.DevicePage.BasesButton.click();
+    EXPECT_EQ(grid.RowCount(), 1);
+    EXPECT_NE(form.Bar.StatusLine.SimpleText().find("нет используемых баз"), std::string::npos)
+        << form.Bar.StatusLine.SimpleText();
 }
 
 TEST_F(ConcentratorFormTest, ThePollPageShowsTheAdaptersValuesWithUnits) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "adapters/zereda44102rc_eprom.h"
 #include "base/csv_line.h"
 #include "concentrator/archive_plot.h"
+#include "concentrator/base_columns.h"
 #include "config/fe_stream.h"
 
 namespace voz {
@@ -36,7 +38,8 @@ std::string countText(std::size_t count, std::size_t total) {
 }  // namespace
 
 TArchivePage::TArchivePage(TConnectionBar& bar, UiServices& ui)
-    : E_FindTime("E_FindTime"),
+    : CB_Base("CB_Base", ComboBox::Style::DropDownList, {}),
+      E_FindTime("E_FindTime"),
       FindButton("FindButton", "Найти"),
       SE_From("SE_From", {0, MaxRecordNumber, 1, 100, 0}, 0),
       SE_To("SE_To", {0, MaxRecordNumber, 1, 100, 0}, FirstRange),
@@ -56,11 +59,14 @@ TArchivePage::TArchivePage(TConnectionBar& bar, UiServices& ui)
     ReadButton.OnClick.subscribe([this] { read(); });
     ExportButton.OnClick.subscribe([this] { exportCsv(); });
     CB_PlotColumn.OnChange = [this] { plot(); };
+    CB_Base.setHint("База, записи которой читаются");
+    CB_Base.OnChange = [this] { chooseBase(); };
     followConfiguration();
     openActions();
 }
 
 void TArchivePage::followConfiguration() {
+    listBases();
     auto columns = StoredParameterColumns(bar_.Configuration());
     // Records read with other columns would be shown under the wrong names.
     if (columns == columns_ && !rows_.empty()) return;
@@ -81,8 +87,38 @@ void TArchivePage::followConfiguration() {
     showRecords();
 }
 
+void TArchivePage::listBases() {
+    const auto* rc = dynamic_cast<const TZereda44102RCEprom*>(&bar_.Configuration());
+    CB_Base.setVisible(rc != nullptr);
+    std::vector<int> bases;
+    std::vector<std::string> captions;
+    int chosen = -1;
+    for (int b = 0; rc != nullptr && b < TZeredaBase::Count; ++b) {
+        const TZeredaBase& base = rc->Bases[static_cast<std::size_t>(b)];
+        if (!base.InUse()) continue;
+        if (b == rc->CurrentBase) chosen = static_cast<int>(bases.size());
+        bases.push_back(b);
+        captions.push_back("База " + std::to_string(b) + ": " +
+                           std::string(BaseKindCaption(base.Kind)));
+    }
+    bases_ = std::move(bases);
+    if (captions != CB_Base.Items()) CB_Base.setItems(std::move(captions));
+    CB_Base.setItemIndex(chosen);
+}
+
+void TArchivePage::chooseBase() {
+    auto* rc = dynamic_cast<TZereda44102RCEprom*>(&bar_.Configuration());
+    const int index = CB_Base.ItemIndex();
+    if (rc == nullptr || index < 0 || bases_[static_cast<std::size_t>(index)] == rc->CurrentBase)
+        return;
+    rc->CurrentBase = bases_[static_cast<std::size_t>(index)];
+    bar_.OnConfigurationChange();
+}
+
 void TArchivePage::openActions() {
     const bool open = bar_.ActionsOpen();
+    // Records of another base would go under this one's columns.
+    CB_Base.setEnabled(open);
     FindButton.setEnabled(open);
     ReadButton.setEnabled(open);
     // Saving halfway through a read would save half the records.

@@ -22,6 +22,7 @@ class TArchivePage {
   public:
     TArchivePage(TConnectionBar& bar, UiServices& ui);
 
+    ComboBox CB_Base;   // the 4410.2RC's bases in use; choosing one makes it current
     Edit E_FindTime;    // "YYYY-MM-DD HH:MM:SS"
     Button FindButton;  // "Найти": the record's number goes into SE_From
     SpinEdit SE_From;
@@ -38,6 +39,8 @@ class TArchivePage {
 
   private:
     void followConfiguration();
+    void listBases();
+    void chooseBase();
     void openActions();
     void find();
     void read();
@@ -49,6 +52,7 @@ class TArchivePage {
 
     TConnectionBar& bar_;
     UiServices& ui_;
+    std::vector<int> bases_;  // the base number of each of CB_Base's items
     std::vector<ArchiveColumn> columns_;
     std::vector<ArchiveEntry> entries_;
     std::vector<std::vector<std::string>> rows_;  // the table's cells, header first

@@ -57,6 +57,12 @@ std::span<const TBaseColumn> BaseColumns() {
     return columns();
 }
 
+std::string_view BaseKindCaption(int kind) {
+    return kind >= 0 && kind < static_cast<int>(Kinds.size())
+               ? Kinds[static_cast<std::size_t>(kind)]
+               : std::string_view{};
+}
+
 std::string BaseAdaptersText(const TZeredaBase& base) {
     std::string text;
     for (int i = 0; i < 8 * TZeredaBase::AdapterBitsSize; ++i) {

@@ -24,7 +24,11 @@ QWidget* archiveView(TArchivePage& page, QWidget* parent) {
         label->setBuddy(field);
         controls->addWidget(label);
         controls->addWidget(field);
+        return label;
     };
+    // The label comes and goes with the box (the 4410.2 keeps one archive).
+    bindCommon(labelled("&База", boundWidget<QComboBox>(page.CB_Base, view)), page.CB_Base);
+    controls->addSpacing(16);
     auto* findTime = boundWidget<QLineEdit>(page.E_FindTime, view);
     findTime->setMaximumWidth(150);
     labelled("&Время", findTime);

@@ -5,6 +5,7 @@
 
 #include "base/scripted_ui_services.h"
 #include "concentrator/archive_page.h"
+#include "concentrator/sample_configuration.h"
 #include "config/fe_stream.h"
 #include "devices/concentrator_replies.h"
 #include "devices/zereda_requests.h"
@@ -229,6 +230,66 @@ TEST_F(ArchivePageTest, OtherColumnsClearTheRecordsTheSameKeepThem) {
     EXPECT_TRUE(page.CB_PlotColumn.Items().empty());
     EXPECT_TRUE(page.Plot.Points().empty());
     EXPECT_FALSE(page.ExportButton.Enabled());
+}
+
+// The 4410.2RC's archive is read base by base: the page offers the bases in use and makes the
+// chosen one current, whose records its requests then name.
+TEST_F(ArchivePageTest, TheRadioModelsBaseIsChosenOnThePage) {
+    EXPECT_FALSE(page.CB_Base.Visible());  // the 4410.2 keeps one archive
+    auto sample = test::SampleConfiguration(zereda::Model::Zereda44102RC);
+    dynamic_cast<TZereda44102RCEprom&>(*sample).Bases[1] = {.Kind = bkJournal,
+                                                            .DateFormat = 5,
+                                                            .RecordLength = 15,
+                                                            .MaxRecords = 100,
+                                                            .PollCount = 1,
+                                                            .PeriodCode = 2};
+    std::string image;
+    ASSERT_TRUE(sample->BuildImage(image).ok());
+    config = sim::ConcentratorConfig{};
+    config.model = zereda::Model::Zereda44102RC;
+    config.deviceId = 255;
+    config.currentRecord = 40;
+    const Bytes bytes = *fromHex(image);
+    config.eprom.replace(0, bytes.size(), bytes);
+    bar.CB_Model.setItemIndex(1);
+    ASSERT_EQ(bar.Model(), zereda::Model::Zereda44102RC);
+    rig.target = &bar.Device();  // the model's new device
+    EXPECT_TRUE(page.CB_Base.Visible());
+    EXPECT_TRUE(page.CB_Base.Items().empty());  // no configuration yet
+
+    read(0, 0);  // reads the configuration first
+    ASSERT_EQ(page.CB_Base.Items(),
+              (std::vector<std::string>{"База 0: Периодическая", "База 1: Журнал"}));
+    EXPECT_EQ(page.CB_Base.ItemIndex(), 0);
+    EXPECT_EQ(row(0)[4], page.CB_PlotColumn.Items()[0]);
+    EXPECT_NE(row(0)[4], "Журнал: 1");
+
+    configurationChanges = 0;
+    page.CB_Base.setItemIndex(1);
+    auto& rc = dynamic_cast<TZereda44102RCEprom&>(bar.Configuration());
+    EXPECT_EQ(rc.CurrentBase, 1);
+    EXPECT_EQ(configurationChanges, 1);
+    EXPECT_EQ(row(0)[4], "Журнал: 1");
+    requests.clear();
+    read(3, 3);
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().substr(0, 2),
+              (Bytes{static_cast<char>(zereda::RecordBlock | zereda::BaseForm), '\x01'}));
+    ASSERT_EQ(page.Records().size(), 1u) << status();
+    EXPECT_EQ(row(1)[0], "3");
+    EXPECT_NE(row(1)[4], "");
+
+    // A base chosen elsewhere (the configuration's own field) is shown here.
+    rc.CurrentBase = 0;
+    bar.OnConfigurationChange();
+    EXPECT_EQ(page.CB_Base.ItemIndex(), 0);
+
+    // No other base while records are being read.
+    bar.Run([&](TZereda&) {
+        EXPECT_FALSE(page.CB_Base.Enabled());
+        return TResultCode{};
+    });
+    EXPECT_TRUE(page.CB_Base.Enabled());
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ std::optional<FormPlacement> TConcentratorForm::LoadSettings(SettingsStore& stor
     sections.setActivePageIndex(store.readInteger(section, SectionKey, sections.ActivePageIndex()));
     FormValues values(store, section);
     values.Load(PollPage.SE_PollPeriod);
+    values.Load(ArchivePage.SE_From);
+    values.Load(ArchivePage.SE_To);
     return FormPlacement::Load(store, section);
 }
 
@@ -37,6 +39,8 @@ void TConcentratorForm::SaveSettings(SettingsStore& store, const FormPlacement& 
     store.writeInteger(section, SectionKey, ConfigurationPage.Sections.ActivePageIndex());
     FormValues values(store, section);
     values.Save(PollPage.SE_PollPeriod);
+    values.Save(ArchivePage.SE_From);
+    values.Save(ArchivePage.SE_To);
 }
 
 }  // namespace voz

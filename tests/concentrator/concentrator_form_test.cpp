@@ -294,6 +294,8 @@ TEST_F(ConcentratorFormTest, SettingsComeBackInANewWindow) {
     form.Bar.E_Password.setText("secret1");
     form.Pages.setActivePageIndex(3);
     form.PollPage.SE_PollPeriod.setValue(30);
+    form.ArchivePage.SE_From.setValue(1200);
+    form.ArchivePage.SE_To.setValue(1499);
     FormPlacement placement;
     placement.NormPos = {10, 20, 810, 620};
     form.SaveSettings(store, placement);
@@ -308,6 +310,8 @@ TEST_F(ConcentratorFormTest, SettingsComeBackInANewWindow) {
     EXPECT_EQ(again.Bar.SE_Attempts.IntValue(), 2);
     EXPECT_EQ(again.Pages.ActivePageIndex(), 3);
     EXPECT_EQ(again.PollPage.SE_PollPeriod.IntValue(), 30);
+    EXPECT_EQ(again.ArchivePage.SE_From.IntValue(), 1200);
+    EXPECT_EQ(again.ArchivePage.SE_To.IntValue(), 1499);
     // The password is not kept in the settings.
     EXPECT_EQ(again.Bar.E_Password.Text(), "");
 }

@@ -243,14 +243,11 @@ TEST_F(ArchivePageTest, TheRadioModelsBaseIsChosenOnThePage) {
                                                             .MaxRecords = 100,
                                                             .PollCount = 1,
                                                             .PeriodCode = 2};
-    std::string image;
-    ASSERT_TRUE(sample->BuildImage(image).ok());
     config = sim::ConcentratorConfig{};
     config.model = zereda::Model::Zereda44102RC;
     config.deviceId = 255;
     config.currentRecord = 40;
-    const Bytes bytes = *fromHex(image);
-    config.eprom.replace(0, bytes.size(), bytes);
+    ASSERT_TRUE(test::StoreConfiguration(config, *sample).ok());
     bar.CB_Model.setItemIndex(1);
     ASSERT_EQ(bar.Model(), zereda::Model::Zereda44102RC);
     rig.target = &bar.Device();  // the model's new device

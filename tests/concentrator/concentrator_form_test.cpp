@@ -201,12 +201,9 @@ TEST_F(ConcentratorFormTest, EveryBaseOfTheRadioModelIsReportedAsItself) {
                                                             .StartAddress = 0x1000,
                                                             .RecordLength = 30,
                                                             .MaxRecords = 500};
-    std::string image;
-    ASSERT_TRUE(sample->BuildImage(image).ok());
     sim::ConcentratorConfig simulated = config();
     simulated.model = zereda::Model::Zereda44102RC;
-    const Bytes bytes = *fromHex(image);
-    simulated.eprom.replace(0, bytes.size(), bytes);
+    ASSERT_TRUE(test::StoreConfiguration(simulated, *sample).ok());
     reconfigure(simulated);
     form.Bar.CB_Model.setText("4410.2RC");
     const StringGrid& grid = form.DevicePage.SG_BaseInfo;
@@ -252,9 +249,7 @@ TEST_F(ConcentratorFormTest, ThePollPageShowsTheAdaptersValuesWithUnits) {
     auto adapter = FindAdapterClass(TConcentratorModel::Zereda44102, 2)->Create(&configuration);
     adapter->Attributes.Code = 2;
     configuration.Adapters.push_back(std::move(adapter));
-    std::string image;
-    ASSERT_TRUE(configuration.BuildImage(image).ok());
-    simulated.eprom.replace(0, image.size() / 2, *fromHex(image));
+    ASSERT_TRUE(test::StoreConfiguration(simulated, configuration).ok());
     reconfigure(simulated);
     form.Bar.OnConfigurationChange();
     ASSERT_EQ(form.PollPage.CB_Adapter.Items().size(), 1u);

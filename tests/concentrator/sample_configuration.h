@@ -50,13 +50,23 @@ inline std::string SampleImage(zereda::Model model) {
     return image;
 }
 
+// Puts the configuration's image into the simulated concentrator's EPROM, unless it refuses
+// to build.
+inline TResultCode StoreConfiguration(sim::ConcentratorConfig& c, TZereda44102Eprom& config) {
+    std::string image;
+    const TResultCode built = config.BuildImage(image);
+    if (!built.ok()) return built;
+    const Bytes bytes = *fromHex(image);
+    c.eprom.replace(0, bytes.size(), bytes);
+    return built;
+}
+
 // A simulated concentrator of the model whose EPROM holds the sample configuration.
 inline sim::ConcentratorConfig SampleConcentrator(zereda::Model model) {
     sim::ConcentratorConfig c;
     c.model = model;
     c.deviceId = 7;
-    const Bytes image = *fromHex(SampleImage(model));
-    c.eprom.replace(0, image.size(), image);
+    StoreConfiguration(c, *SampleConfiguration(model));
     return c;
 }
 

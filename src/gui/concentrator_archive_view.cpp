@@ -24,13 +24,22 @@ QWidget* archiveView(TArchivePage& page, QWidget* parent) {
         label->setBuddy(field);
         controls->addWidget(label);
         controls->addWidget(field);
-        return label;
     };
-    // The label comes and goes with the box (the 4410.2 keeps one archive).
-    bindCommon(labelled("&База", boundWidget<QComboBox>(page.CB_Base, view)), page.CB_Base);
-    controls->addSpacing(16);
+    // The 4410.2 keeps one archive: the base's label and box come and go together.
+    auto* basePane = new QWidget(view);
+    auto* baseRow = new QHBoxLayout(basePane);
+    baseRow->setContentsMargins(0, 0, 16, 0);
+    auto* base = boundWidget<QComboBox>(page.CB_Base, basePane);
+    base->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its items come with a configuration
+    auto* baseLabel = new QLabel("&База", basePane);
+    baseLabel->setBuddy(base);
+    baseRow->addWidget(baseLabel);
+    baseRow->addWidget(base);
+    bindCommon(basePane, page.CB_Base);
+    controls->addWidget(basePane);
     auto* findTime = boundWidget<QLineEdit>(page.E_FindTime, view);
-    findTime->setMaximumWidth(150);
+    findTime->setFixedWidth(findTime->fontMetrics().horizontalAdvance("0000-00-00 00:00:00  ") +
+                            findTime->textMargins().left() + findTime->textMargins().right() + 12);
     labelled("&Время", findTime);
     controls->addWidget(boundWidget<QPushButton>(page.FindButton, view));
     controls->addSpacing(16);
@@ -57,6 +66,10 @@ QWidget* archiveView(TArchivePage& page, QWidget* parent) {
     auto* split = new QSplitter(Qt::Vertical, view);
     split->addWidget(boundWidget<QTableWidget>(page.SG_Records, split));
     split->addWidget(plotPane);
+    // Room for the plot's axes and their labels.
+    plotPane->setMinimumHeight(240);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(view);
     layout->addLayout(controls);
     layout->addWidget(split, 1);

@@ -67,6 +67,10 @@ void PlotChart::redraw() {
     good_->setName(QString::fromStdString(series_.Title()));
     bad_->setVisible(!bad.isEmpty());
     const auto& points = series_.Points();
+    // Nothing read yet: an empty panel rather than axes of nothing.
+    chart()->legend()->setVisible(!points.empty());
+    timeAxis_->setVisible(!points.empty());
+    valueAxis_->setVisible(!points.empty());
     if (points.empty()) return;
     // The points are in time order; a single one still gets a span to be drawn in.
     const qreal first = axisTime(points.front().Time);

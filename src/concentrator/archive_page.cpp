@@ -43,6 +43,7 @@ TArchivePage::TArchivePage(TConnectionBar& bar, UiServices& ui)
       FindButton("FindButton", "Найти"),
       SE_From("SE_From", {0, MaxRecordNumber, 1, 100, 0}, 0),
       SE_To("SE_To", {0, MaxRecordNumber, 1, 100, 0}, FirstRange),
+      LatestButton("LatestButton", "Последние"),
       ReadButton("ReadButton", "Читать"),
       SG_Records("SG_Records", 4, 1, 0, 1),
       ExportButton("ExportButton", "Сохранить CSV"),
@@ -56,6 +57,8 @@ TArchivePage::TArchivePage(TConnectionBar& bar, UiServices& ui)
     SE_From.setHint("Номер первой записи");
     SE_To.setHint("Номер последней записи");
     FindButton.OnClick.subscribe([this] { find(); });
+    LatestButton.setHint("Диапазон той же длины, последняя запись — текущая");
+    LatestButton.OnClick.subscribe([this] { latest(); });
     ReadButton.OnClick.subscribe([this] { read(); });
     ExportButton.OnClick.subscribe([this] { exportCsv(); });
     CB_PlotColumn.OnChange = [this] { plot(); };
@@ -120,6 +123,7 @@ void TArchivePage::openActions() {
     // Records of another base would go under this one's columns.
     CB_Base.setEnabled(open);
     FindButton.setEnabled(open);
+    LatestButton.setEnabled(open);
     ReadButton.setEnabled(open);
     // Saving halfway through a read would save half the records.
     ExportButton.setEnabled(open && !entries_.empty());
@@ -141,6 +145,17 @@ void TArchivePage::find() {
         SE_From.setValue(number);
         if (SE_To.IntValue() < number) SE_To.setValue(number);
         return TResultCode{0, "Найдена запись № " + std::to_string(number)};
+    });
+}
+
+void TArchivePage::latest() {
+    bar_.Run([this](TZereda& device) {
+        const std::int32_t current = device.CurrentRecordNumber();
+        if (!device.Result().ok()) return device.Result();
+        const int span = std::max(SE_To.IntValue() - SE_From.IntValue(), 0);
+        SE_To.setValue(current);
+        SE_From.setValue(std::max(current - span, 0));
+        return TResultCode{0, "Текущая запись № " + std::to_string(current)};
     });
 }
 

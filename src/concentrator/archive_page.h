@@ -27,6 +27,7 @@ class TArchivePage {
     Button FindButton;  // "Найти": the record's number goes into SE_From
     SpinEdit SE_From;
     SpinEdit SE_To;
+    Button LatestButton;  // "Последние": the range, as long as it is, ends at the current record
     Button ReadButton;       // "Читать"
     StringGrid SG_Records;   // header row, then one row per record read
     Button ExportButton;     // "Сохранить CSV"
@@ -43,6 +44,7 @@ class TArchivePage {
     void chooseBase();
     void openActions();
     void find();
+    void latest();
     void read();
     TResultCode readRange(TZereda& device, int from, int to);
     void add(ArchiveEntry entry);

@@ -45,6 +45,7 @@ QWidget* archiveView(TArchivePage& page, QWidget* parent) {
     controls->addSpacing(16);
     labelled("Записи &с", boundWidget<SpinBox>(page.SE_From, view));
     labelled("&по", boundWidget<SpinBox>(page.SE_To, view));
+    controls->addWidget(boundWidget<QPushButton>(page.LatestButton, view));
     controls->addWidget(boundWidget<QPushButton>(page.ReadButton, view));
     controls->addStretch();
     controls->addWidget(boundWidget<QPushButton>(page.ExportButton, view));

@@ -182,6 +182,37 @@ TEST_F(ArchivePageTest, FindPutsTheRecordNumberIntoTheRange) {
     EXPECT_EQ(page.SE_To.IntValue(), 30);
 }
 
+TEST_F(ArchivePageTest, LatestMovesTheRangeToEndAtTheCurrentRecord) {
+    struct Case {
+        const char* name;
+        std::uint16_t current;
+        int from, to;
+        int latestFrom, latestTo;
+    };
+    const Case cases[] = {
+        {"the range keeps its length", 40, 0, 19, 21, 40},
+        {"a range longer than the archive starts at 0", 5, 0, 19, 0, 5},
+        {"a backward range becomes the current record", 40, 9, 3, 40, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config.currentRecord = c.current;
+        behaviour.reset();
+        page.SE_From.setValue(c.from);
+        page.SE_To.setValue(c.to);
+        page.LatestButton.click();
+        EXPECT_EQ(status(), "Текущая запись № " + std::to_string(c.current));
+        EXPECT_EQ(page.SE_From.IntValue(), c.latestFrom);
+        EXPECT_EQ(page.SE_To.IntValue(), c.latestTo);
+    }
+    // A device that does not answer leaves the range as it was.
+    rig.respond = [](const Bytes&) { return std::vector<Reply>{}; };
+    page.LatestButton.click();
+    EXPECT_NE(status().find("нет ответа"), std::string::npos) << status();
+    EXPECT_EQ(page.SE_From.IntValue(), 40);
+    EXPECT_EQ(page.SE_To.IntValue(), 40);
+}
+
 TEST_F(ArchivePageTest, TheTableIsSavedAsCsvWholeAndAtomically) {
     read(11, 13);
     const std::filesystem::path dir = std::filesystem::temp_directory_path();

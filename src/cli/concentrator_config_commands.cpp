@@ -96,17 +96,10 @@ void addWrite(CLI::App& config) {
         d.WriteConfiguration();
         s.check();
         if (!f->verify) return;
-        std::string written;
-        d.BuildConfiguration(written);
-        std::string read;
-        d.ReadBlocks(0, static_cast<std::uint32_t>(written.size() / 2), read,
-                     static_cast<std::uint8_t>(zereda::MemoryKind::Eprom));
+        const auto difference = d.ConfigurationReadBackDifference();
         s.check();
-        if (read != written) {
-            std::size_t at = 0;
-            while (at < read.size() && read[at] == written[at]) ++at;
-            fail("verify: the image read back differs from byte " + std::to_string(at / 2));
-        }
+        if (difference)
+            fail("verify: the image read back differs from byte " + std::to_string(*difference));
     });
 }
 

@@ -1,7 +1,5 @@
 #include "concentrator/configuration_page.h"
 
-#include <memory>
-
 namespace voz {
 
 namespace {
@@ -137,28 +135,18 @@ void TConfigurationPage::write() {
     bar_.Run([this](TZereda& device) -> TResultCode {
         std::string image;
         if (!device.BuildConfiguration(image)) return device.Result();
+        // Written, then read back as long.
         countBlocks(2 * blocksOf(image.size() / 2, device.BlockSize));
         if (!device.WriteConfiguration()) {
             countBlocks(0);
             return device.Result();
         }
-        // Reading back replaces the configuration: the one written stays what is shown.
-        TZereda44102Eprom& configuration = bar_.Configuration();
-        const std::unique_ptr<TCustomEprom> written = configuration.Create();
-        written->Assign(configuration);
-        device.ImageCopy.clear();
-        device.KeepImageCopy = true;
-        device.ReadConfiguration();
-        device.KeepImageCopy = false;
+        const auto difference = device.ConfigurationReadBackDifference();
         countBlocks(0);
-        configuration.Assign(*written);
-        const std::string readBack = std::move(device.ImageCopy);
-        device.ImageCopy.clear();
-        if (readBack.empty())
-            return {device.Result().ok() ? 1 : device.Result().Code,
+        if (!device.Result().ok())
+            return {device.Result().Code,
                     "Конфигурация записана, проверка не прочитала её: " + device.Result().Text};
-        if (readBack.compare(0, image.size(), image) != 0)
-            return {1, std::string(VerifyFailedText)};
+        if (difference) return {1, std::string(VerifyFailedText)};
         return {0, std::string(VerifiedText)};
     });
 }

@@ -362,6 +362,19 @@ bool TZereda::WriteConfiguration() {
     return Result().ok();
 }
 
+std::optional<std::size_t> TZereda::ConfigurationReadBackDifference() {
+    std::string image;
+    if (!BuildConfiguration(image)) return std::nullopt;
+    const auto bytes = static_cast<std::uint32_t>(image.size() / 2);
+    DoAction(0, "Чтение записанной конфигурации", static_cast<int>(2 * bytes));
+    std::string read;
+    ReadBlocks(0, bytes, read, static_cast<std::uint8_t>(MemoryKind::Eprom));
+    if (!Result().ok()) return std::nullopt;
+    const auto at = std::mismatch(image.begin(), image.end(), read.begin(), read.end()).first;
+    if (at == image.end()) return std::nullopt;
+    return static_cast<std::size_t>(at - image.begin()) / 2;
+}
+
 bool TZereda::ParseConfiguration(std::string_view Image) {
     SetResult(eprom_->ParseImage(Image));
     return Result().ok();

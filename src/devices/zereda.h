@@ -123,6 +123,10 @@ class TZereda : public TCustomZereda {
     // read into or built from the configuration (Eprom). The result stays in the device.
     virtual bool ReadConfiguration();
     virtual bool WriteConfiguration();
+    // Reads back as many EPROM bytes as the configuration's image takes and compares them with
+    // it: the offset of the first byte that differs; none when all agree, and none when the
+    // image would not build or the read failed (the result then says why).
+    std::optional<std::size_t> ConfigurationReadBackDifference();
     virtual bool ParseConfiguration(std::string_view Image);
     // The image of the configuration; empty, with the reason in the result, when the
     // configuration holds what the image cannot.

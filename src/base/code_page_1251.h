@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,7 @@ namespace voz {
 // trip; characters 1251 lacks, and malformed UTF-8, become '?'.
 std::string Cp1251ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1251(std::string_view text);
+// The text in code page 1251 when every character has its byte there; none otherwise.
+std::optional<std::string> Utf8ToCp1251Exact(std::string_view text);
 
 }  // namespace voz

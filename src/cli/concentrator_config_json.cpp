@@ -261,10 +261,9 @@ ConfigJson JsonText(std::string_view cp1251) {
 
 std::string JsonToText(const ConfigJson& value, std::string_view key) {
     if (!value.is_string()) refuse(key, "a text expected");
-    const std::string utf8 = value.get<std::string>();
-    std::string bytes = Utf8ToCp1251(utf8);
-    if (Cp1251ToUtf8(bytes) != utf8) refuse(key, "a character that code page 1251 lacks");
-    return bytes;
+    auto bytes = Utf8ToCp1251Exact(value.get<std::string>());
+    if (!bytes) refuse(key, "a character that code page 1251 lacks");
+    return *bytes;
 }
 
 std::vector<ConfigJsonField> Zereda44102JsonFields(TConcentratorModel registry) {

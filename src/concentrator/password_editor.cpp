@@ -21,14 +21,14 @@ void TPasswordEditor::Show() {
 
 void TPasswordEditor::edit() {
     if (showing_) return;
-    const std::string bytes = Utf8ToCp1251(E_ConfigPassword.Text());
-    if (bytes.size() != Length || Cp1251ToUtf8(bytes) != E_ConfigPassword.Text()) {
+    const auto bytes = Utf8ToCp1251Exact(E_ConfigPassword.Text());
+    if (!bytes || bytes->size() != Length) {
         bar_.StatusLine.setSimpleText(
             "Пароль в конфигурации: нужно 7 символов кодовой страницы "
             "1251; остаётся прежний");
         return;
     }
-    bar_.Configuration().PasswordHex = toHex(bytes);
+    bar_.Configuration().PasswordHex = toHex(*bytes);
     bar_.StatusLine.setSimpleText({});
     if (OnEdit) OnEdit();
 }

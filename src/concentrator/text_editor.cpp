@@ -30,12 +30,12 @@ void TTextEditor::showLength() {
 
 void TTextEditor::edit() {
     if (showing_) return;
-    const std::string bytes = Utf8ToCp1251(E_Text.Text());
-    if (Cp1251ToUtf8(bytes) != E_Text.Text()) {
+    auto bytes = Utf8ToCp1251Exact(E_Text.Text());
+    if (!bytes) {
         bar_.StatusLine.setSimpleText("Текст: символа нет в кодовой странице 1251");
         return;
     }
-    bar_.Configuration().Text = bytes;
+    bar_.Configuration().Text = std::move(*bytes);
     bar_.StatusLine.setSimpleText({});
     showLength();
     if (OnEdit) OnEdit();

@@ -23,15 +23,27 @@ TEST(CodePage1251, Conversions) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Utf8ToCp1251(c.utf8), c.cp1251) << c.utf8;
+        EXPECT_EQ(Utf8ToCp1251Exact(c.utf8), c.cp1251) << c.utf8;
         EXPECT_EQ(Cp1251ToUtf8(c.cp1251), c.utf8) << c.utf8;
     }
 }
 
 TEST(CodePage1251, UnknownAndMalformedBecomeQuestionMarks) {
-    EXPECT_EQ(Utf8ToCp1251("日本"), "??");
-    EXPECT_EQ(Utf8ToCp1251("a\xC3"), "a?");     // cut short
-    EXPECT_EQ(Utf8ToCp1251("\x80z"), "?z");     // stray continuation
-    EXPECT_EQ(Utf8ToCp1251("\xD0\x41"), "?A");  // broken sequence
+    const struct {
+        const char* utf8;
+        const char* cp1251;
+    } cases[] = {
+        {"日本", "??"},
+        {"a\xC3", "a?"},     // cut short
+        {"\x80z", "?z"},     // stray continuation
+        {"\xD0\x41", "?A"},  // broken sequence
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8ToCp1251(c.utf8), c.cp1251) << c.utf8;
+        // The exact conversion takes none of them; a question mark typed is one.
+        EXPECT_EQ(Utf8ToCp1251Exact(c.utf8), std::nullopt) << c.utf8;
+    }
+    EXPECT_EQ(Utf8ToCp1251Exact("?"), "?");
 }
 
 }  // namespace

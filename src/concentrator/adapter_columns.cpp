@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "adapters/catalogue_adapter.h"
+#include "devices/zereda_requests.h"
 
 namespace voz {
 
@@ -18,7 +19,6 @@ constexpr std::array<std::string_view, 14> Speeds44102{"57600", "28800", "19200"
 constexpr std::array<std::string_view, 14> SpeedsRC{"115200", "57600", "38400", "28800", "19200",
                                                     "9600",   "4800",  "2400",  "1200",  "600",
                                                     "300",    "150",   "110",   "100"};
-constexpr std::array<std::string_view, 3> DataFormats{"8N1", "8O1", "8E1"};
 
 constexpr TNumberRange Byte{0, 255, 0, 255};
 
@@ -56,7 +56,9 @@ const std::vector<TAdapterColumn>& columns() {
          },
          [](const Adapter& a) { return static_cast<std::int32_t>(a.BaudIndex); },
          [](Adapter& a, std::int32_t v) { a.BaudIndex = static_cast<std::uint8_t>(v); }},
-        {"Формат", 60, [](Model) { return std::span<const std::string_view>(DataFormats); },
+        // The descriptor's line format codes are those of a transit request.
+        {"Формат", 60,
+         [](Model) { return std::span<const std::string_view>(zereda::TransitFormats); },
          [](const Adapter&, Model) {
              return TNumberRange{0, 2, INT32_MIN, INT32_MAX};
          },

@@ -41,8 +41,7 @@ std::vector<ArchiveColumn> StoredParameterColumns(const TAdaptersEprom& config) 
             const TAdapterParameter& p = adapter.Parameters[static_cast<std::size_t>(i)];
             if (!p.InBase) continue;
             std::string caption = adapter.Attributes.Caption + ": " + p.Name;
-            if (const std::string_view unit = ParameterUnit(p); !unit.empty())
-                caption += ", " + std::string(unit);
+            if (const std::string unit = ParameterUnit(p); !unit.empty()) caption += ", " + unit;
             columns.push_back({a, static_cast<std::size_t>(i), std::move(caption)});
         }
     }

@@ -59,8 +59,7 @@ void TPollPage::poll() {
         const auto* adapter = bar_.Configuration().GetAdapter(static_cast<std::size_t>(index));
         LV_Values.clear();
         for (const TDataValue& v : block->Values) {
-            const std::string unit =
-                adapter != nullptr ? std::string(ValueUnit(*adapter, v.Text)) : std::string();
+            const std::string unit = adapter != nullptr ? ValueUnit(*adapter, v.Text) : "";
             LV_Values.addItem({v.Text, {v.Value.isBlank() ? "" : v.Value.toString(), unit}});
         }
         L_PollTime.setCaption(FormatDateTime(NowDateTime()));

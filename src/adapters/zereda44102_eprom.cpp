@@ -33,7 +33,6 @@ constexpr int ClockCorrectionMax = 5000;
 constexpr int ClockCorrectionModulus = 10000;
 constexpr int DefaultDealerIndex = 3;
 constexpr std::uint8_t PollFlagBit = 0x80;
-constexpr int MinutesPerDay = 1440;
 
 const TConfigField& field(Zereda44102Field f) {
     return Zereda44102Fields()[f];
@@ -279,9 +278,8 @@ void TZereda44102Eprom::ReadSchedule(std::string_view Image) {
             Schedule[k] = -1;
             continue;
         }
-        const int minutes = 60 * *hour + *minute;
-        Schedule[k] = static_cast<double>(minutes) / MinutesPerDay;
-        if (minutes != 0) last = i;
+        Schedule[k] = TimeOfDay(*hour, *minute);
+        if (Schedule[k] != 0) last = i;
     }
     // 00:00 is the day's implicit first poll.
     ScheduleCount = last < 0 ? 1 : 1 + (1 + last);

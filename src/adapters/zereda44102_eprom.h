@@ -58,6 +58,9 @@ class TZereda44102Eprom : public TAdaptersEprom {
     TResultCode ParseImage(std::string_view Image) override;
     TResultCode BuildImage(std::string& Image) override;
 
+    // A poll time as this model's schedule holds it.
+    virtual TDateTime ScheduleTime(int Hour, int Minute) const { return TimeOfDay(Hour, Minute); }
+
   protected:
     // The registry the descriptors' type codes are looked up in.
     virtual TConcentratorModel RegistryModel() const { return TConcentratorModel::Zereda44102; }

@@ -31,7 +31,6 @@ constexpr int TextPeriodUnit = 50;
 constexpr int DefaultDealerIndex = 5;
 constexpr int AuxTimeUnit = 800;
 constexpr int EmptyScheduleByte = 0xFF;
-constexpr int MinutesPerDay = 1440;
 // Keeps a stored time positive even at 00:00, so that it counts as a poll.
 constexpr double ScheduleNudge = 1e-9;
 
@@ -98,8 +97,8 @@ std::string bytesText(const Span& s) {
 
 }  // namespace
 
-TDateTime TZereda44102RCEprom::ScheduleTime(int Hour, int Minute) {
-    return static_cast<double>(60 * Hour + Minute) / MinutesPerDay + ScheduleNudge;
+TDateTime TZereda44102RCEprom::ScheduleTime(int Hour, int Minute) const {
+    return TimeOfDay(Hour, Minute) + ScheduleNudge;
 }
 
 TZereda44102RCEprom::TZereda44102RCEprom() {

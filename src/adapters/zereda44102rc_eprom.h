@@ -66,7 +66,7 @@ class TZereda44102RCEprom : public TZereda44102Eprom {
     bool HasSender() const { return Sender.HasSender(); }
 
     // A poll time as the schedule holds it: a hair past the minute, so that 00:00 counts.
-    static TDateTime ScheduleTime(int Hour, int Minute);
+    TDateTime ScheduleTime(int Hour, int Minute) const override;
 
     // The adapter checksum's place: right after the last of `count` descriptors.
     static int Checksum2At(int count) { return FirstDescriptorAt + 32 * count; }

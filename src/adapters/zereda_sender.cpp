@@ -29,7 +29,7 @@ TDateTime readTimeOfDay(std::string_view image, int at) {
     const auto hour = zereda::FromBcd(static_cast<std::uint8_t>(readNumber(image, at, 1)));
     const auto minute = zereda::FromBcd(static_cast<std::uint8_t>(readNumber(image, at + 1, 1)));
     if (!hour || !minute || *hour > 23 || *minute > 59) return 0;
-    return (60.0 * *hour + *minute) / 1440.0;
+    return TimeOfDay(static_cast<int>(*hour), static_cast<int>(*minute));
 }
 
 void writeTimeOfDay(std::string& image, int at, TDateTime time) {

@@ -252,7 +252,7 @@ TDateTime JsonToTimeOfDay(const ConfigJson& v, std::string_view key) {
         std::sscanf(v.get<std::string>().c_str(), "%2d:%2d%c", &hour, &minute, &end) != 2 ||
         hour < 0 || hour > 23 || minute < 0 || minute > 59)
         refuse(key, "\"HH:MM\" or null expected");
-    return (60.0 * hour + minute) / 1440;
+    return TimeOfDay(hour, minute);
 }
 
 ConfigJson JsonText(std::string_view cp1251) {

@@ -96,10 +96,8 @@ void TScheduleEditor::editSchedule(int col, int row) {
             c.Schedule[i] = 0;
         else if (!time)
             stored = false;
-        else if (bar_.Model() == zereda::Model::Zereda44102RC)
-            c.Schedule[i] = TZereda44102RCEprom::ScheduleTime(time->Hour, time->Minute);
         else
-            c.Schedule[i] = (60.0 * time->Hour + time->Minute) / 1440;
+            c.Schedule[i] = c.ScheduleTime(time->Hour, time->Minute);
     } else if (col == MarkColumn) {
         stored = typed.empty() || typed == "0" || typed == "1";
         if (stored) c.ScheduleMarks[i] = typed == "1";

@@ -169,8 +169,7 @@ void TSenderEditor::editWindow(int col, int row) {
         const auto time = ParseTimeOfDay(text);
         stored = time.has_value();
         if (stored)
-            (col == StartColumn ? w.StartTime : w.EndTime) =
-                (60.0 * time->Hour + time->Minute) / 1440;
+            (col == StartColumn ? w.StartTime : w.EndTime) = TimeOfDay(time->Hour, time->Minute);
         bar_.StatusLine.setSimpleText(stored ? std::string()
                                              : where + ": \"" + text + "\" — нужно время ЧЧ:ММ");
     } else if (col >= FirstValueColumn && col < StartColumn) {

@@ -38,4 +38,9 @@ TDateTime NowDateTime();
 
 inline constexpr double MsPerDay = 86400000.0;
 
+// A time of day as the fraction of a day it is.
+inline constexpr TDateTime TimeOfDay(int hour, int minute) {
+    return (60.0 * hour + minute) / 1440.0;
+}
+
 }  // namespace voz

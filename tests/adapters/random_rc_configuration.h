@@ -76,8 +76,7 @@ class RandomRCConfiguration {
         e.DailyRestart = chance();
         e.ScheduleCount = 0;
         for (std::size_t i = 0; i < e.Schedule.size(); ++i) {
-            e.Schedule[i] =
-                chance() ? -1 : TZereda44102RCEprom::ScheduleTime(pick(0, 23), pick(0, 59));
+            e.Schedule[i] = chance() ? -1 : e.ScheduleTime(pick(0, 23), pick(0, 59));
             if (e.Schedule[i] > 0) e.ScheduleCount = static_cast<int>(i) + 1;
         }
         for (int i = 0; i < adapters; ++i) addAdapter(e);

@@ -44,8 +44,7 @@ void BM_ArchivePageRead1000Records(benchmark::State& state) {
         if (page.SG_Records.RowCount() != Records + 1 || page.Plot.Points().size() != Records)
             state.SkipWithError(bar.StatusLine.SimpleText().c_str());
     }
-    const double lineSeconds = line.meter.report(state, seconds);
-    state.counters["overhead_ms_per_record"] = (seconds - lineSeconds) * 1000.0 / Records;
+    line.meter.report(state, seconds, Records, "overhead_ms_per_record");
 }
 BENCHMARK(BM_ArchivePageRead1000Records)
     ->Arg(0)

@@ -61,8 +61,7 @@ void BM_ArchiveViewRead1000Records(benchmark::State& state) {
         if (table->rowCount() != Records + 1 || line == nullptr || line->count() != Records)
             state.SkipWithError(f.Bar.StatusLine.SimpleText().c_str());
     }
-    const double lineSeconds = meter.report(state, seconds);
-    state.counters["overhead_ms_per_record"] = (seconds - lineSeconds) * 1000.0 / Records;
+    meter.report(state, seconds, Records, "overhead_ms_per_record");
     form.Port1.setActive(false);
 }
 BENCHMARK(BM_ArchiveViewRead1000Records)

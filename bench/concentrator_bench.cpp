@@ -51,9 +51,8 @@ void BM_ReadRam16K(benchmark::State& state) {
         if (!device.Result().ok() || data.size() != 32768) state.SkipWithError("read failed");
     }
     device.setPort(nullptr);
-    const double lineSeconds = line.meter.report(state, seconds);
-    state.counters["overhead_ms_per_block"] =
-        (seconds - lineSeconds) * 1000.0 / (16384.0 / static_cast<double>(state.range(0)));
+    line.meter.report(state, seconds, 16384.0 / static_cast<double>(state.range(0)),
+                      "overhead_ms_per_block");
 }
 BENCHMARK(BM_ReadRam16K)
     ->Args({32, 0})
@@ -92,8 +91,7 @@ void BM_Read1000Records(benchmark::State& state) {
         seconds = secondsSince(start);
     }
     device.setPort(nullptr);
-    const double lineSeconds = line.meter.report(state, seconds);
-    state.counters["overhead_ms_per_record"] = (seconds - lineSeconds) * 1000.0 / Records;
+    line.meter.report(state, seconds, Records, "overhead_ms_per_record");
 }
 BENCHMARK(BM_Read1000Records)
     ->Arg(0)

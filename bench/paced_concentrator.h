@@ -40,12 +40,14 @@ class LineMeter {
     LineMeter& operator=(const LineMeter&) = delete;
 
     void reset() { bytes_ = 0; }
-    // The line time of what went both ways (10 bits a byte), and the time against it.
-    double report(benchmark::State& state, double seconds) const {
+    // The line time of what went both ways (10 bits a byte), the time against it, and the time
+    // beyond it per exchange, as the counter `overheadCounter`.
+    void report(benchmark::State& state, double seconds, double exchanges,
+                const char* overheadCounter) const {
         const double lineSeconds = static_cast<double>(bytes_.load()) * 10.0 / Baud;
         state.counters["line_s"] = lineSeconds;
         state.counters["time_over_line"] = seconds / lineSeconds;
-        return lineSeconds;
+        state.counters[overheadCounter] = (seconds - lineSeconds) * 1000.0 / exchanges;
     }
 
   private:

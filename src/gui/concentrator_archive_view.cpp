@@ -10,6 +10,7 @@
 #include "concentrator/archive_page.h"
 #include "gui/binders.h"
 #include "gui/concentrator_page_views.h"
+#include "gui/labels.h"
 #include "gui/plot_chart.h"
 #include "gui/spin_box.h"
 
@@ -19,32 +20,23 @@ QWidget* archiveView(TArchivePage& page, QWidget* parent) {
     auto* view = new QWidget(parent);
     view->setObjectName("ArchivePage");
     auto* controls = new QHBoxLayout;
-    const auto labelled = [&](const char* caption, QWidget* field) {
-        auto* label = new QLabel(caption, view);
-        label->setBuddy(field);
-        controls->addWidget(label);
-        controls->addWidget(field);
-    };
     // The 4410.2 keeps one archive: the base's label and box come and go together.
     auto* basePane = new QWidget(view);
     auto* baseRow = new QHBoxLayout(basePane);
     baseRow->setContentsMargins(0, 0, 16, 0);
     auto* base = boundWidget<QComboBox>(page.CB_Base, basePane);
     base->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its items come with a configuration
-    auto* baseLabel = new QLabel("&База", basePane);
-    baseLabel->setBuddy(base);
-    baseRow->addWidget(baseLabel);
-    baseRow->addWidget(base);
+    addLabelled(baseRow, "&База", base);
     bindCommon(basePane, page.CB_Base);
     controls->addWidget(basePane);
     auto* findTime = boundWidget<QLineEdit>(page.E_FindTime, view);
     findTime->setFixedWidth(findTime->fontMetrics().horizontalAdvance("0000-00-00 00:00:00  ") +
                             findTime->textMargins().left() + findTime->textMargins().right() + 12);
-    labelled("&Время", findTime);
+    addLabelled(controls, "&Время", findTime);
     controls->addWidget(boundWidget<QPushButton>(page.FindButton, view));
     controls->addSpacing(16);
-    labelled("Записи &с", boundWidget<SpinBox>(page.SE_From, view));
-    labelled("&по", boundWidget<SpinBox>(page.SE_To, view));
+    addLabelled(controls, "Записи &с", boundWidget<SpinBox>(page.SE_From, view));
+    addLabelled(controls, "&по", boundWidget<SpinBox>(page.SE_To, view));
     controls->addWidget(boundWidget<QPushButton>(page.LatestButton, view));
     controls->addWidget(boundWidget<QPushButton>(page.ReadButton, view));
     controls->addStretch();
@@ -54,10 +46,7 @@ QWidget* archiveView(TArchivePage& page, QWidget* parent) {
     auto* plotControls = new QHBoxLayout;
     auto* column = boundWidget<QComboBox>(page.CB_PlotColumn, plotPane);
     column->setMinimumContentsLength(32);
-    auto* columnLabel = new QLabel("&График", plotPane);
-    columnLabel->setBuddy(column);
-    plotControls->addWidget(columnLabel);
-    plotControls->addWidget(column);
+    addLabelled(plotControls, "&График", column);
     plotControls->addStretch();
     auto* plotLayout = new QVBoxLayout(plotPane);
     plotLayout->setContentsMargins(0, 0, 0, 0);

@@ -14,6 +14,7 @@
 #include "concentrator/configuration_page.h"
 #include "gui/binders.h"
 #include "gui/concentrator_page_views.h"
+#include "gui/labels.h"
 
 namespace voz::gui {
 
@@ -47,10 +48,7 @@ QWidget* generalSection(TConfigurationPage& page, QWidget* parent) {
     auto* edit = boundWidget<QLineEdit>(page.Password.E_ConfigPassword, section);
     edit->setMaxLength(static_cast<int>(TPasswordEditor::Length));
     edit->setMaximumWidth(120);
-    auto* label = new QLabel("П&ароль в конфигурации", section);
-    label->setBuddy(edit);
-    password->addWidget(label);
-    password->addWidget(edit);
+    addLabelled(password, "П&ароль в конфигурации", edit);
     password->addStretch();
     auto* layout = new QVBoxLayout(section);
     layout->addWidget(grid(page.General.Grid, section), 1);
@@ -63,18 +61,13 @@ QWidget* adaptersSection(TAdaptersEditor& editor, QWidget* parent) {
     auto* tools = new QHBoxLayout;
     auto* classes = boundWidget<QComboBox>(editor.CB_AdapterClass, section);
     classes->setMinimumContentsLength(30);
-    auto* classLabel = new QLabel("&Класс", section);
-    classLabel->setBuddy(classes);
-    tools->addWidget(classLabel);
-    tools->addWidget(classes);
+    addLabelled(tools, "&Класс", classes);
     tools->addWidget(boundWidget<QPushButton>(editor.AddAdapterButton, section));
     tools->addWidget(boundWidget<QPushButton>(editor.RemoveAdapterButton, section));
     tools->addStretch();
 
     auto* splitter = new QSplitter(section);
-    auto* table = grid(editor.SG_Adapters, splitter);
-    table->setSelectionBehavior(QAbstractItemView::SelectItems);
-    splitter->addWidget(table);
+    splitter->addWidget(grid(editor.SG_Adapters, splitter));
     auto* parameters = new QGroupBox("Параметры в базе", splitter);
     auto* parametersLayout = new QVBoxLayout(parameters);
     parametersLayout->addWidget(boundWidget<QListWidget>(editor.CL_InBase, parameters));
@@ -92,10 +85,7 @@ QWidget* textSection(TTextEditor& editor, QWidget* parent) {
     auto* section = new QWidget(parent);
     auto* text = new QHBoxLayout;
     auto* edit = boundWidget<QLineEdit>(editor.E_Text, section);
-    auto* label = new QLabel("&Текст", section);
-    label->setBuddy(edit);
-    text->addWidget(label);
-    text->addWidget(edit, 1);
+    addLabelled(text, "&Текст", edit, 1);
     text->addWidget(boundWidget<QLabel>(editor.L_TextLength, section));
     auto* layout = new QVBoxLayout(section);
     layout->addLayout(text);

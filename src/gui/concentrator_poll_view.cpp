@@ -9,6 +9,7 @@
 #include "concentrator/poll_page.h"
 #include "gui/binders.h"
 #include "gui/concentrator_page_views.h"
+#include "gui/labels.h"
 #include "gui/spin_box.h"
 
 namespace voz::gui {
@@ -19,10 +20,7 @@ QWidget* pollView(TPollPage& page, QWidget* parent) {
     auto* controls = new QHBoxLayout;
     auto* adapter = boundWidget<QComboBox>(page.CB_Adapter, view);
     adapter->setMinimumContentsLength(28);
-    auto* adapterLabel = new QLabel("&Адаптер", view);
-    adapterLabel->setBuddy(adapter);
-    controls->addWidget(adapterLabel);
-    controls->addWidget(adapter);
+    addLabelled(controls, "&Адаптер", adapter);
     controls->addWidget(boundWidget<QPushButton>(page.PollButton, view));
     controls->addSpacing(16);
     controls->addWidget(boundWidget<QCheckBox>(page.CB_AutoPoll, view));

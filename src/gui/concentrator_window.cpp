@@ -14,6 +14,7 @@
 
 #include "gui/binders.h"
 #include "gui/concentrator_page_views.h"
+#include "gui/labels.h"
 #include "gui/spin_box.h"
 #include "gui/window_placement.h"
 #include "modem/main_form.h"
@@ -58,22 +59,16 @@ QWidget* ConcentratorWindow::buildConnectionBar() {
     row->setObjectName("ConnectionBar");
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    const auto labelled = [&](const char* caption, QWidget* field) {
-        auto* label = new QLabel(caption, row);
-        label->setBuddy(field);
-        layout->addWidget(label);
-        layout->addWidget(field);
-    };
-    labelled("&Модель", boundWidget<QComboBox>(bar.CB_Model, row));
-    labelled("&Номер", boundWidget<SpinBox>(bar.SE_DeviceId, row));
-    labelled("&Кадры", boundWidget<QComboBox>(bar.CB_Framing, row));
+    addLabelled(layout, "&Модель", boundWidget<QComboBox>(bar.CB_Model, row));
+    addLabelled(layout, "&Номер", boundWidget<SpinBox>(bar.SE_DeviceId, row));
+    addLabelled(layout, "&Кадры", boundWidget<QComboBox>(bar.CB_Framing, row));
     auto* password = boundWidget<QLineEdit>(bar.E_Password, row);
     password->setEchoMode(QLineEdit::PasswordEchoOnEdit);
     password->setMaxLength(static_cast<int>(zereda::PasswordLength));
     password->setMaximumWidth(90);
-    labelled("&Пароль", password);
-    labelled("&Тайм-аут, мс", boundWidget<SpinBox>(bar.SE_TimeOut, row));
-    labelled("П&опыток", boundWidget<SpinBox>(bar.SE_Attempts, row));
+    addLabelled(layout, "&Пароль", password);
+    addLabelled(layout, "&Тайм-аут, мс", boundWidget<SpinBox>(bar.SE_TimeOut, row));
+    addLabelled(layout, "П&опыток", boundWidget<SpinBox>(bar.SE_Attempts, row));
     layout->addStretch();
     return row;
 }

@@ -27,6 +27,7 @@
 #include "gui/binders.h"
 #include "gui/concentrator_window.h"
 #include "gui/guarded_call.h"
+#include "gui/labels.h"
 #include "gui/lamp_strip.h"
 #include "gui/port_settings_dialog_view.h"
 #include "gui/spin_box.h"
@@ -38,12 +39,6 @@ namespace {
 
 QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), text.size());
-}
-
-QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
 }
 
 // In a window made smaller than the page needs, the page scrolls instead of squeezing.

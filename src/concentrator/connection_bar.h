@@ -21,13 +21,13 @@
 
 namespace voz {
 
+// The device's result when it failed, else success with the page's own text.
+TResultCode ResultOr(const TZereda& device, const std::string& text);
+
 // The concentrator window's connection: which concentrator to talk to and how (model, device
 // id, framing, password, time-out, attempts), the device of that model, and the one way its
 // pages talk to it: Run, which holds the shared line for the operation, attaches the device to
 // the port, shows progress with "Стоп" and leaves the result's text in the status line.
-// The device's result when it failed, else success with the page's own text.
-TResultCode ResultOr(const TZereda& device, const std::string& text);
-
 class TConnectionBar {
   public:
     static constexpr std::string_view LineBusyText =

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-
 #include <vector>
 
 namespace voz {
@@ -43,8 +42,8 @@ constexpr std::array CheckSources{
     CheckSource{Model::Zereda44102RC, 21, "Байт 2, бит 7"},
 };
 
-constexpr std::array<std::string_view, 7> BaseColumns{"База",    "Длина записи", "Память", "Начало",
-                                                      "Записей", "Текущая",      "Байт"};
+constexpr std::array<std::string_view, 7> BaseInfoColumns{
+    "База", "Длина записи", "Память", "Начало", "Записей", "Текущая", "Байт"};
 
 // The difference as the engineer reads it: the sign says which clock is ahead.
 std::string secondsText(double seconds) {
@@ -69,12 +68,12 @@ TDevicePage::TDevicePage(TConnectionBar& bar, NowFunction now)
       L_RecordNumber("L_RecordNumber", ""),
       L_RecordCapacity("L_RecordCapacity", ""),
       BasesButton("BasesButton", "Базы"),
-      SG_BaseInfo("SG_BaseInfo", static_cast<int>(BaseColumns.size()), 1, 0, 1),
+      SG_BaseInfo("SG_BaseInfo", static_cast<int>(BaseInfoColumns.size()), 1, 0, 1),
       bar_(bar),
       now_(std::move(now)),
       actionsChange_(bar.OnActionsChange, [this] { openActions(); }) {
-    for (std::size_t c = 0; c < BaseColumns.size(); ++c)
-        SG_BaseInfo.setCell(static_cast<int>(c), 0, std::string(BaseColumns[c]));
+    for (std::size_t c = 0; c < BaseInfoColumns.size(); ++c)
+        SG_BaseInfo.setCell(static_cast<int>(c), 0, std::string(BaseInfoColumns[c]));
     LV_SelfTest.setRowSelect(true);
     VersionButton.OnClick.subscribe([this] { readVersion(); });
     ReadClockButton.OnClick.subscribe([this] { readClock(); });

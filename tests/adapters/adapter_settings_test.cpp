@@ -54,7 +54,7 @@ TEST(AdapterSettings, SetPasswordIsSixAsciiCharactersInBytes4To9) {
         {"TSETAdapter", Kind::Password, {""}, S::WrongLength},
         {"TSETAdapter", Kind::Password, {"12345\xD1"}, S::NotAscii},
         {"TSETAdapter", Kind::Password, {"12\t456"}, S::NotAscii},
-        {"TSETAdapter", Kind::Password, {std::string("12\0456", 6)}, S::NotAscii},
+        {"TSETAdapter", Kind::Password, {std::string{'1', '2', '\0', '4', '5', '6'}}, S::NotAscii},
         {"TSETAdapter", Kind::Password, {"123456", "123456"}, S::WrongCount},
         {"TSETAdapter", Kind::Password, {}, S::WrongCount},
     });
